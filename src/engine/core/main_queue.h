@@ -1,0 +1,30 @@
+// The one way for other threads, and for the device, to reach the main thread.
+
+#pragma once
+
+#include "engine/core/service.h"
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+inline namespace Engine {
+
+/// Drained by the frame loop at the start of each frame.
+class MainQueue final : public Service<MainQueue> {
+public:
+    /// Any thread.
+    void Post(std::function<void()> work);
+
+    /// Runs what was posted, in order. An exception is logged as a fault and the rest still runs.
+    void Drain();
+
+    /// Called on the posting thread after each post, so that a sleeping host can wake. Set it before any thread starts.
+    std::function<void()> OnPosted;
+
+private:
+    std::mutex Mutex_;
+    std::vector<std::function<void()>> Pending_;
+};
+
+} // namespace Engine
