@@ -2,7 +2,7 @@
 
 PRESET ?= release
 JOBS ?= $(shell nproc)
-SOURCES = find src tests bench -name '*.h' -o -name '*.cpp'
+SOURCES = find src tests bench tools -name '*.h' -o -name '*.cpp'
 
 .PHONY: build run test bench format check-format clean packages configure
 

@@ -5,3 +5,4 @@ file(MAKE_DIRECTORY ${SHARE_DIR})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${SHARE_DIR}/content SYMBOLIC)
 
 add_custom_target(content)
+add_subdirectory(tools/compose)

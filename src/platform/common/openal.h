@@ -1,0 +1,10 @@
+// OpenAL Soft, with the extensions that it always has.
+
+#pragma once
+
+#define AL_ALEXT_PROTOTYPES
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
