@@ -23,9 +23,9 @@ Track Home()
     performer.Sustain(harmony, 0.30f, 0.07f);
     performer.Arpeggio(Keys, 0.17f, harmony, "1234.32.");
     performer.Melody(Keys, 0.42f,
-                     "A4:1.5 C5:0.5 G5:2 | E5:3 C5:1 | D5:1.5 F5:0.5 D5:1 C5:1 | G4:3 -:1 |"
-                     "A4:1.5 C5:0.5 F5:2 | E5:2 C5:1 A4:1 | Bb4:1.5 D5:0.5 C5:1 Bb4:1 | G4:3 -:1 |"
-                     "D5:1 F5:1 A5:2 | G5:1 F5:1 C5:2 | Bb4:1 D5:1 G5:1.5 F5:0.5 | D5:3 -:1 |"
+                     "A4:1.5 C5:0.5 G5:2 | E5:3 C5:1 | D5:1.5 F5:0.5 D5:1 C5:1 | G4:3 -:1 | "
+                     "A4:1.5 C5:0.5 F5:2 | E5:2 C5:1 A4:1 | Bb4:1.5 D5:0.5 C5:1 Bb4:1 | G4:3 -:1 | "
+                     "D5:1 F5:1 A5:2 | G5:1 F5:1 C5:2 | Bb4:1 D5:1 G5:1.5 F5:0.5 | D5:3 -:1 | "
                      "D5:1.5 F5:0.5 C5:2 | E5:1.5 C5:0.5 A4:2 | Bb4:1.5 A4:0.5 G4:1 F4:1 | G4:3 -:1");
     performer.Melody(Chime, 0.07f, "-:14 D6:1 C6:1 | -:14 G5:1 C6:1 | -:14 C6:1 A5:1 | -:14 D6:1 C6:1");
     return performer.Finish(0.45f);
@@ -43,8 +43,8 @@ Track Game()
     performer.Sustain(harmony, 0.22f, 0.085f);
     performer.Arpeggio(Keys, 0.14f, harmony, "12.3......4.2...");
     performer.Melody(Keys, 0.26f,
-                     "-:2 C5:2 | A4:4 | -:2 D5:1 F5:1 | C5:4 | -:3 A4:1 | D5:4 | -:2 G4:4 -:2 |"
-                     "-:2 F5:1.5 D5:0.5 | A4:4 | -:3 C5:1 | G5:2 F5:2 | -:2 D5:4 -:2 | -:2 C5:2 | G4:4 |"
+                     "-:2 C5:2 | A4:4 | -:2 D5:1 F5:1 | C5:4 | -:3 A4:1 | D5:4 | -:2 G4:4 -:2 | "
+                     "-:2 F5:1.5 D5:0.5 | A4:4 | -:3 C5:1 | G5:2 F5:2 | -:2 D5:4 -:2 | -:2 C5:2 | G4:4 | "
                      "-:2 A4:1 D5:1 | F5:4 | -:2 E5:2 | C5:4 | -:2 D5:1 C5:1 | A4:4 | -:2 G4:4 -:2");
     performer.Melody(Chime, 0.045f, "-:30 D6:1 G5:1 | -:22 A5:1 D6:1 | -:38 G5:1 C6:1");
     return performer.Finish(0.7f);
@@ -61,9 +61,9 @@ Track Victory()
     performer.Sustain(harmony, 0.30f, 0.06f);
     performer.Arpeggio(Keys, 0.17f, harmony, "13243.23");
     performer.Melody(Chime, 0.36f,
-                     "F4:0.25 A4:0.25 C5:0.25 F5:0.25 A5:1 C6:2 | Bb5:1 F5:0.5 G5:0.5 F5:1 D5:1 |"
-                     "C5:0.5 F5:0.5 A5:1.5 G5:0.5 F5:1 | G5:3 -:1 |"
-                     "D5:0.5 F5:0.5 A5:1 D6:1.5 C6:0.5 | Bb5:1 F5:0.5 G5:0.5 F5:2 |"
+                     "F4:0.25 A4:0.25 C5:0.25 F5:0.25 A5:1 C6:2 | Bb5:1 F5:0.5 G5:0.5 F5:1 D5:1 | "
+                     "C5:0.5 F5:0.5 A5:1.5 G5:0.5 F5:1 | G5:3 -:1 | "
+                     "D5:0.5 F5:0.5 A5:1 D6:1.5 C6:0.5 | Bb5:1 F5:0.5 G5:0.5 F5:2 | "
                      "G5:1 D5:0.5 F5:0.5 G5:1 A5:1 | G5:2 E5:1 -:1");
     return performer.Finish(0.4f);
 }
