@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 inline namespace Engine {
@@ -19,10 +20,14 @@ public:
     /// Runs what was posted, in order. An exception is logged as a fault and the rest still runs.
     void Drain();
 
+    /// The main thread is the one that made the queue.
+    bool IsMainThread() const { return std::this_thread::get_id() == MainThread_; }
+
     /// Called on the posting thread after each post, so that a sleeping host can wake. Set it before any thread starts.
     std::function<void()> OnPosted;
 
 private:
+    const std::thread::id MainThread_ = std::this_thread::get_id();
     std::mutex Mutex_;
     std::vector<std::function<void()>> Pending_;
 };

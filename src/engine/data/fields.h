@@ -166,6 +166,8 @@ void VisitItems(Fields& fields, Items& items)
 template <typename T>
 void Visit(Fields& fields, std::vector<T>& items)
 {
+    if (!fields.Present(true))
+        return;
     const size_t length = fields.BeginList(items.size());
     if (fields.IsReading()) {
         items.clear();
@@ -177,6 +179,8 @@ void Visit(Fields& fields, std::vector<T>& items)
 template <typename T, size_t Length>
 void Visit(Fields& fields, std::array<T, Length>& items)
 {
+    if (!fields.Present(true))
+        return;
     if (fields.BeginList(Length) != Length)
         fields.Fail("expected " + std::to_string(Length) + " items");
     VisitItems(fields, items);

@@ -1,0 +1,27 @@
+#include "engine/data/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+inline namespace Engine {
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    const auto close = [](std::FILE* file) { std::fclose(file); };
+    const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rbe"));
+    std::string bytes;
+    if (file) {
+        char block[16384];
+        while (const size_t count = std::fread(block, 1, sizeof block, file.get()))
+            bytes.append(block, count);
+    }
+    if (!file || std::ferror(file.get())) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), path.string());
+    }
+    return bytes;
+}
+
+} // namespace Engine
