@@ -1,0 +1,20 @@
+// Whether the device is online.
+
+#pragma once
+
+#include "engine/core/service.h"
+#include "engine/core/signal.h"
+
+namespace Platform {
+
+enum class ReachabilityStatus { Offline, PendingVerification, Error, Mismatch, NetVerified };
+
+class Reachability : public Service<Reachability> {
+public:
+    /// `Offline` for as long as the `games_api_host` setting is unset.
+    virtual ReachabilityStatus Status() = 0;
+
+    Signal<ReachabilityStatus> OnStatusChanged;
+};
+
+} // namespace Platform
