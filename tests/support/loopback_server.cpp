@@ -90,7 +90,8 @@ struct LoopbackServer::State {
     void Serve(const httplib::Request& request, httplib::Response& response)
     {
         std::unique_lock lock(Mutex);
-        Requests.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        Requests.push_back(
+            {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
         const ServedAnswer answer = Answer(Requests.back());
         Ended.wait_for(lock, answer.Delay, [this] { return IsEnding; });
 
