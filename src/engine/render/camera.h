@@ -1,0 +1,42 @@
+// The orthographic view onto everything that is not under a canvas.
+
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+#include "engine/scene/component.h"
+
+inline namespace Engine {
+
+/// Looks at its object's world position; the object's scale widens the view. Authored: `HalfHeight`, `Background`.
+class Camera final : public Component {
+public:
+    /// The newest enabled camera, or null.
+    static Camera* Main();
+
+    void Describe(Fields& fields) override;
+
+    Vec2 PixelSize() const;
+    Affine WorldToScreen() const;
+    Vec2 WorldToScreenPoint(Vec2 point) const { return WorldToScreen().Map(point); }
+    Vec2 ScreenToWorldPoint(Vec2 point) const { return WorldToScreen().Inverse().Map(point); }
+    /// From 0 to 1 across the display.
+    Vec2 WorldToViewportPoint(Vec2 point) const;
+    Rect VisibleWorld() const;
+
+    /// From now on shows `world` as large as it fits, centred in `screen`, in place of the `HalfHeight` view. Moving
+    /// the camera's object still moves the view.
+    void Frame(const Rect& world, const Rect& screen);
+
+    Color Background() const;
+    void SetBackground(Color color);
+};
+
+/// Keeps a piece of the world (authored: `World`) showing in this object's rectangle. This is how a layout makes room
+/// for something that lives in the world.
+class WorldWindow final : public Component {
+public:
+    void Describe(Fields& fields) override;
+};
+
+} // namespace Engine

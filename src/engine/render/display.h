@@ -1,0 +1,31 @@
+// The surface that the app is shown on, in device pixels from the bottom left.
+
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/core/service.h"
+#include "engine/core/signal.h"
+
+inline namespace Engine {
+
+class Display final : public Service<Display> {
+public:
+    /// The widest that the safe area gets, as width over height.
+    static constexpr float WidestAspect = 0.75f;
+
+    Vec2 Size() const { return Size_; }
+
+    /// What is clear of notches and system bars. On a wide display it is the portrait column in the middle.
+    Rect SafeArea() const;
+
+    /// The host's side.
+    void Resize(Vec2 size, Insets unsafe = {});
+
+    Signal<> OnResized;
+
+private:
+    Vec2 Size_{540, 960};
+    Insets Unsafe_;
+};
+
+} // namespace Engine
