@@ -41,6 +41,7 @@ public:
         value = static_cast<float>(wide);
     }
 
+    std::string ReadEncoded() override { return Cursor().Dump(); }
     bool Present(bool) override { return !Cursor().IsNull(); }
 
     void BeginRecord() override

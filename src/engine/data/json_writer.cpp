@@ -18,6 +18,7 @@ public:
     void Scalar(float& value) override { AppendJsonNumber(Out_, value); }
     void Scalar(double& value) override { AppendJsonNumber(Out_, value); }
     void Scalar(std::string& value) override { AppendJsonText(Out_, value); }
+    void WriteEncoded(std::string_view json) override { Out_ += json; }
 
     bool Present(bool present) override
     {
