@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include "engine/data/strings.h"
+
 #include <cxxabi.h>
 #include <fmt/format.h>
 
@@ -30,7 +32,7 @@ Sink& TheSink()
 
 void Write(LogLevel level, std::string_view label, std::string_view message)
 {
-    if (level != LogLevel::Fault && !IsLoggingEnabled())
+    if (level < LogLevel::Notice && !IsLoggingEnabled())
         return;
 
     Sink& sink = TheSink();
@@ -39,12 +41,6 @@ void Write(LogLevel level, std::string_view label, std::string_view message)
     std::fwrite(line.data(), 1, line.size(), stderr);
     for (size_t index = 0; index < sink.Listeners.size(); ++index)
         sink.Listeners[index]->Callback(level, message);
-}
-
-void ReplaceEach(std::string& text, std::string_view from, std::string_view to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 } // namespace
@@ -62,6 +58,11 @@ void LogWarning(std::string_view message)
 void LogError(std::string_view message)
 {
     Write(LogLevel::Error, "error", message);
+}
+
+void LogNotice(std::string_view message)
+{
+    Write(LogLevel::Notice, "notice", message);
 }
 
 void LogFault(std::string_view message)
@@ -118,10 +119,8 @@ std::string FullTypeName(const std::type_info& type)
 {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                           std::free);
-    std::string name = readable ? readable.get() : type.name();
-    ReplaceEach(name, "(anonymous namespace)::", "");
-    ReplaceEach(name, "::", ".");
-    return name;
+    const std::string name = readable ? readable.get() : type.name();
+    return ReplaceAll(ReplaceAll(name, "(anonymous namespace)::", ""), "::", ".");
 }
 
 std::string ShortTypeName(const std::type_info& type)

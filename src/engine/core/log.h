@@ -14,6 +14,8 @@ enum class LogLevel {
     Info,
     Warning,
     Error,
+    /// Nothing is broken, but whoever runs the app must be told whatever the switch says: a damaged file was set aside.
+    Notice,
     /// Something broke that must be seen whatever the switch says: an exception that reached the frame loop, a failed
     /// save, a content error.
     Fault,
@@ -22,6 +24,7 @@ enum class LogLevel {
 void LogInfo(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
+void LogNotice(std::string_view message);
 void LogFault(std::string_view message);
 
 /// Logs at `Error` level, for an exception that was expected and handled.
@@ -30,7 +33,7 @@ void LogException(const std::exception& exception);
 /// Runs `work`; an exception from it is logged as a fault and goes no further. Answers whether it ran to its end.
 bool RunGuarded(const std::function<void()>& work);
 
-/// The app's switch. Off, only faults are written or heard.
+/// The app's switch. Off, only notices and faults are written or heard.
 void SetLoggingEnabled(bool enabled);
 bool IsLoggingEnabled();
 

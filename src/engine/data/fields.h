@@ -62,7 +62,7 @@ public:
     virtual void Scalar(std::string& value) = 0;
 
     /// The whole value as JSON text, for `RawJson`.
-    virtual std::string ReadEncoded() { Fail("this value can only be read from JSON"); }
+    virtual std::string ReadEncoded() { throw RecordError("this value can only be read from JSON"); }
     virtual void WriteEncoded(std::string_view) { Fail("this value can only be written as JSON"); }
 
     /// A writer is told whether there is a value (and writes null when not); a reader answers whether there is.

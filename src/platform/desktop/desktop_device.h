@@ -1,0 +1,25 @@
+// The device that players have: a Linux desktop.
+
+#pragma once
+
+#include "engine/core/statics.h"
+#include "platform/common/common_device.h"
+#include "platform/desktop/desktop_device_info.h"
+#include "platform/desktop/desktop_links.h"
+#include "platform/desktop/system_clock.h"
+
+namespace Platform {
+
+struct DesktopDevice : CommonDevice {
+    /// Qt's application object must outlive it.
+    explicit DesktopDevice(DeviceOptions options);
+
+    SystemClock Clock;
+    DesktopDeviceInfo DeviceInfo;
+    DesktopLinks Links;
+
+    /// Last, because the app's state may use any service while it is destroyed.
+    Engine::Statics Statics;
+};
+
+} // namespace Platform

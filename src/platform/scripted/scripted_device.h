@@ -1,0 +1,27 @@
+// The device of the driver and the tests: real files, and everything else under the caller's control.
+
+#pragma once
+
+#include "engine/core/statics.h"
+#include "platform/common/common_device.h"
+#include "platform/journal.h"
+#include "platform/scripted/scripted_clock.h"
+#include "platform/scripted/scripted_device_info.h"
+#include "platform/scripted/scripted_links.h"
+
+namespace Platform {
+
+struct ScriptedDevice : CommonDevice {
+    /// Also makes Qt's application object, offscreen, when the process has none.
+    explicit ScriptedDevice(DeviceOptions options);
+
+    Platform::Journal Journal;
+    ScriptedClock Clock{Options.Now.value()};
+    ScriptedDeviceInfo DeviceInfo{Options.Seed.value()};
+    ScriptedLinks Links;
+
+    /// Last, because the app's state may use any service while it is destroyed.
+    Engine::Statics Statics;
+};
+
+} // namespace Platform
