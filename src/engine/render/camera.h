@@ -6,6 +6,8 @@
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+
 inline namespace Engine {
 
 /// Looks at its object's world position; the object's scale widens the view. Authored: `HalfHeight`, `Background`.
@@ -28,15 +30,41 @@ public:
     /// the camera's object still moves the view.
     void Frame(const Rect& world, const Rect& screen);
 
-    Color Background() const;
+    Color Background() const { return Background_; }
     void SetBackground(Color color);
+
+private:
+    struct Framing {
+        Rect World;
+        Rect Screen;
+
+        bool operator==(const Framing&) const = default;
+    };
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    Framing CurrentFraming() const;
+
+    float HalfHeight_ = 5;
+    Color Background_;
+    std::optional<Framing> Framing_;
 };
 
 /// Keeps a piece of the world (authored: `World`) showing in this object's rectangle. This is how a layout makes room
-/// for something that lives in the world.
+/// for something that lives in the world. The camera follows the newest enabled window, and keeps its last view.
 class WorldWindow final : public Component {
 public:
-    void Describe(Fields& fields) override;
+    void Describe(Fields& fields) override { fields("World", World_); }
+
+    const Rect& World() const { return World_; }
+    /// Its rectangle on the screen as laid out: the shifts, scales and turns of an animation do not move the world.
+    Rect RestingRect() const;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Rect World_;
 };
 
 } // namespace Engine

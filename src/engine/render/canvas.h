@@ -22,8 +22,20 @@ public:
     Sorting GetSorting() const;
     void SetSortingLayer(std::string_view name);
     void SetSortingOrder(int order);
-    bool OverridesSorting() const;
+    bool OverridesSorting() const { return OverrideSorting_; }
     void SetOverrideSorting(bool overrides);
+
+    /// Sizes and places a root canvas over the display. It does so itself when the display or its scaler changes.
+    void FitDisplay();
+
+private:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    const Canvas& Root() const;
+
+    Sorting Sorting_;
+    bool OverrideSorting_ = false;
 };
 
 /// Scales a root canvas with the display. Authored: `ReferenceResolution`, `MatchWidthOrHeight`, `Expand`.
@@ -31,12 +43,20 @@ class CanvasScaler final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    Vec2 ReferenceResolution() const;
+    Vec2 ReferenceResolution() const { return ReferenceResolution_; }
     void SetReferenceResolution(Vec2 size);
     /// 0 keeps the reference width, 1 the reference height. With `Expand` (on unless set) the scale is then lowered
     /// until the whole reference fits, so that the canvas is never smaller than it either way.
     void SetMatchWidthOrHeight(float match);
     float ScaleFor(Vec2 displaySize) const;
+
+private:
+    void OnEnabled() override { Refit(); }
+    void Refit();
+
+    Vec2 ReferenceResolution_{540, 960};
+    float MatchWidthOrHeight_ = 0;
+    bool Expand_ = true;
 };
 
 /// Fades, disables or lets taps through everything below it, in the world as well as on a canvas.

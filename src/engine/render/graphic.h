@@ -12,7 +12,8 @@
 
 inline namespace Engine {
 
-/// A disabled graphic draws nothing. Authored: `Color`, `Material`, and for the world `SortingLayer`, `SortingOrder`.
+/// An object shows one graphic: the first that is enabled. Authored: `Color`, `Material`, and for the world
+/// `SortingLayer`, `SortingOrder`.
 class Graphic : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -31,6 +32,10 @@ public:
     /// Under a canvas it has no effect: there the tree gives the order.
     Sorting GetSorting() const { return Sorting_; }
     void SetSorting(Sorting sorting);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     Color Color_;

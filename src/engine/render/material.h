@@ -24,6 +24,7 @@ struct Material {
     /// There is no shadow while this is clear.
     Color ShadowColor{0, 0, 0, 0};
     Vec2 ShadowOffset;
+    /// The width of the soft edge to either side of the shape's own.
     float ShadowBlur = 0;
 
     void Describe(Fields& fields);
