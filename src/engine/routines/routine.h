@@ -10,6 +10,11 @@
 // A routine does nothing until it is started (`RunRoutine`, `Component::StartRoutine`) or awaited by another, which
 // runs it in place. One that is a member of a component, or of anything else `Referable`, ends with that object, so its
 // `this` is always safe. Take other arguments by value, and never make a capturing lambda a coroutine.
+//
+// GCC 12 destroys some temporaries of a `co_await` expression twice: a lambda that captures a `Ref`, a string or a
+// `std::function` by value, and a braced aggregate that holds one. Capture by reference, which is safe since a
+// routine's locals outlive its waits, or name the value on the line before. The waits below refuse the usual forms of
+// this.
 
 #pragma once
 
@@ -54,7 +59,12 @@ struct RealSeconds {
 /// Tested at once and then every frame; the routine goes on in the frame in which it holds.
 class Until {
 public:
-    explicit Until(std::function<bool()> condition) : Condition(std::move(condition)) {}
+    template <std::predicate Test>
+    explicit Until(Test&& condition) : Condition(condition)
+    {
+        static_assert(std::is_lvalue_reference_v<Test> || std::is_trivially_destructible_v<Test>,
+                      "Capture by reference here; see the top of this file");
+    }
 
     std::function<bool()> Condition;
 };
@@ -106,6 +116,8 @@ public:
         Pause await_transform(RealSeconds wait);
         Pause await_transform(const Until& wait);
         Pause await_transform(const RoutineHandle& other);
+        /// Name the handle first; see the top of this file.
+        Pause await_transform(RoutineHandle&& other) = delete;
         Nested await_transform(Routine&& inner);
 
         /// Anything else that can be waited for says when it is done, as a web request or a tween does.

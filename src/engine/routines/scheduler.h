@@ -50,6 +50,8 @@ public:
     void KillGroup(std::string_view group);
     void KillHosted(const Referable& host);
     void KillAll();
+    /// Ends the routines whose owner or object is gone.
+    void DropOrphans();
 
     void Run(Segment segment);
 

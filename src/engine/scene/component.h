@@ -51,7 +51,7 @@ protected:
     /// Only for a component that was created. References to it are still live here, and empty right after.
     virtual void OnDestroyed() {}
 
-    /// The object's rectangle changed size. Also runs right after the first `OnEnabled`.
+    /// The object's rectangle changed size. Also runs right after an `OnEnabled` that is the first or follows a change.
     virtual void OnResized() {}
 
     /// Going to the background tells every component of the focus loss, then of the pause.
@@ -79,7 +79,7 @@ private:
     bool Created_ = false;
     bool Running_ = false;
     bool Started_ = false;
-    bool Listed_ = false;
+    bool Sized_ = false;
     bool Ended_ = false;
     bool HasRoutines_ = false;
     bool HasFixedStep_ = true;

@@ -79,7 +79,9 @@ private:
     template <typename T>
     void Move(T& field, const T& value);
     void Resize();
+    Rect AnchorBox() const;
     Vec2 AnchorPoint() const;
+    Affine ParentToWorld() const;
 
     SceneObject& Owner_;
     Values Values_;

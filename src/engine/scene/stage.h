@@ -71,6 +71,8 @@ private:
     friend class Component;
     friend class SceneObject;
 
+    std::string SceneForNewRoots() const;
+    Routine LoadSceneRoutine(std::string name);
     void RunStarts();
     void RunSteps(bool Component::*has, void (Component::*step)());
     void Notify(const std::function<void(Component&)>& notice);
