@@ -33,6 +33,10 @@ public:
     const std::string& Name() const;
     const std::string& Path() const;
 
+    /// Binds a throw-away copy whose components never wake. That reads every asset that the template names, so that
+    /// its first instance is as quick as the later ones, and throws the `ContentError` that an instance would.
+    void Preload() const;
+
     /// Builds the tree as the last child of `parent`, binds every field, and only then lets the components know that
     /// they exist. On a `ContentError` nothing is left behind.
     SceneObject& Instantiate(SceneObject* parent = nullptr) const;
@@ -50,6 +54,7 @@ public:
 private:
     friend void Visit(Fields& fields, Template& value);
 
+    const TemplateData& Data() const;
     [[noreturn]] void FailForMissing(SceneObject& root, const std::type_info& type) const;
 
     std::shared_ptr<TemplateData> Data_;
@@ -63,5 +68,7 @@ SceneObject& Instantiate(const SceneObject& source, SceneObject* parent);
 
 /// Makes the root objects of a scene file. `Stage::LoadScene` is the way to load one.
 void InstantiateScene(std::string_view path);
+/// As `Template::Preload`, for a scene file.
+void PreloadScene(std::string_view path);
 
 } // namespace Engine

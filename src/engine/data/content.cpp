@@ -36,7 +36,8 @@ bool StaysInside(const fs::path& relative)
 
 ContentError::ContentError(std::string_view file, int line, std::string_view problem)
     : std::runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, problem)
-                                  : fmt::format("{}: {}", file, problem))
+                                  : fmt::format("{}: {}", file, problem)),
+      Line_(line)
 {
 }
 

@@ -13,6 +13,12 @@ inline namespace Engine {
 class ContentError : public std::runtime_error {
 public:
     ContentError(std::string_view file, int line, std::string_view problem);
+
+    /// 0 when it is not known.
+    int Line() const { return Line_; }
+
+private:
+    int Line_;
 };
 
 /// `../share/ploventa` from the program's folder. It holds `content/` and what the build adds (`icons/`, `sounds/`).
