@@ -10,7 +10,6 @@
 #include <mutex>
 #include <thread>
 
-namespace Testing {
 namespace {
 
 constexpr const char* Address = "127.0.0.1";
@@ -157,5 +156,3 @@ const std::string& LoopbackServer::PublicKey() const
 {
     return State_->PublicKey;
 }
-
-} // namespace Testing

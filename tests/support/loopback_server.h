@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-namespace Testing {
-
 struct ServedRequest {
     std::string Method;
     /// With its query.
@@ -61,5 +59,3 @@ private:
     struct State;
     std::unique_ptr<State> State_;
 };
-
-} // namespace Testing

@@ -14,7 +14,7 @@ protected:
     explicit SceneTest(Platform::DeviceOptions options = {}) : Device(std::move(options)) {}
     ~SceneTest() override;
 
-    /// At 60 frames a second, with the wall clock in step.
+    /// At 60 frames a second, with the wall clock in step. A web exchange under way ends before the next frame.
     void RunFrames(int count);
     void RunSeconds(float seconds);
     /// Runs frames until the condition holds. Answers false when it still does not after `seconds`.

@@ -22,9 +22,9 @@ enum class GameDifficulty : int32_t {
 NAME_ENUM(GameDifficulty, NotInUse_Kids0, NotInUse_Kids1, Easy, Medium, Hard, VeryHard, GrandMaster, VeryEasy)
 
 /// The levels that a player can choose, easiest first.
-constexpr std::array PlayableDifficulties{GameDifficulty::VeryEasy, GameDifficulty::Easy,
-                                          GameDifficulty::Medium,   GameDifficulty::Hard,
-                                          GameDifficulty::VeryHard, GameDifficulty::GrandMaster};
+inline constexpr std::array PlayableDifficulties{GameDifficulty::VeryEasy, GameDifficulty::Easy,
+                                                 GameDifficulty::Medium,   GameDifficulty::Hard,
+                                                 GameDifficulty::VeryHard, GameDifficulty::GrandMaster};
 
 enum class PuzzleSource : int32_t { Random, Daily, Campaign };
 NAME_ENUM(PuzzleSource, Random, Daily, Campaign)

@@ -5,7 +5,9 @@
 #include "engine/core/main_queue.h"
 #include "engine/core/random.h"
 #include "platform/common/folder_storage.h"
+#include "platform/common/json_remote_config.h"
 #include "platform/common/qt_hashes.h"
+#include "platform/common/qt_http.h"
 #include "platform/common/qt_locale.h"
 #include "platform/device_options.h"
 #include "platform/preferences.h"
@@ -28,6 +30,8 @@ struct CommonDevice {
     Platform::Preferences Preferences;
     QtLocale Locale{Options.Locale};
     QtHashes Hashes;
+    QtHttp Http;
+    JsonRemoteConfig RemoteConfig;
 };
 
 } // namespace Platform

@@ -4,9 +4,13 @@
 
 #include "engine/core/statics.h"
 #include "platform/common/common_device.h"
+#include "platform/common/local_telemetry.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_links.h"
+#include "platform/desktop/desktop_reachability.h"
+#include "platform/desktop/keychain_key_store.h"
 #include "platform/desktop/system_clock.h"
+#include "platform/desktop/telemetry_file.h"
 
 namespace Platform {
 
@@ -17,6 +21,9 @@ struct DesktopDevice : CommonDevice {
     SystemClock Clock;
     DesktopDeviceInfo DeviceInfo;
     DesktopLinks Links;
+    DesktopReachability Reachability;
+    KeychainKeyStore KeyStore;
+    LocalTelemetry Telemetry{std::bind_front(&TelemetryFile::Append, TelemetryFile(Storage.Folder())), Options.Push};
 
     /// Last, because the app's state may use any service while it is destroyed.
     Engine::Statics Statics;

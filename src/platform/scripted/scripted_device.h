@@ -4,10 +4,13 @@
 
 #include "engine/core/statics.h"
 #include "platform/common/common_device.h"
+#include "platform/common/local_telemetry.h"
+#include "platform/common/sodium_key_store.h"
 #include "platform/journal.h"
 #include "platform/scripted/scripted_clock.h"
 #include "platform/scripted/scripted_device_info.h"
 #include "platform/scripted/scripted_links.h"
+#include "platform/scripted/scripted_reachability.h"
 
 namespace Platform {
 
@@ -19,6 +22,9 @@ struct ScriptedDevice : CommonDevice {
     ScriptedClock Clock{Options.Now.value()};
     ScriptedDeviceInfo DeviceInfo{Options.Seed.value()};
     ScriptedLinks Links;
+    ScriptedReachability Reachability;
+    SodiumKeyStore KeyStore;
+    LocalTelemetry Telemetry{std::bind_front(&Journal::Record, &Journal), Options.Push};
 
     /// Last, because the app's state may use any service while it is destroyed.
     Engine::Statics Statics;
