@@ -4,7 +4,10 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/service.h"
+#include "engine/input/press.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,16 +17,31 @@ class SceneObject;
 
 enum class Key { Backspace, Delete, Enter, Left, Right, Home, End, Backslash };
 
+/// For components.
+class KeyboardHandler {
+public:
+    virtual void OnKey(Key key) = 0;
+    virtual void OnText(const std::string& text) = 0;
+    virtual void OnKeyboardLost() = 0;
+
+protected:
+    ~KeyboardHandler() = default;
+};
+
 /// Positions are screen pixels from the bottom left.
 class Input final : public Service<Input> {
 public:
-    Vec2 PointerPosition() const;
+    Vec2 PointerPosition() const { return Position_; }
     int TouchCount() const;
     /// Whether the key went down in this frame.
     bool WasPressed(Key key) const;
 
     /// Every target under the point that takes taps now, topmost first.
     std::vector<SceneObject*> Raycast(Vec2 point) const;
+
+    /// The `KeyboardHandler` that gets what is typed, until a press lands elsewhere. May be null.
+    Component* KeyboardOwner() const { return KeyboardOwner_.Get(); }
+    void SetKeyboardOwner(Component* owner);
 
     // The host's side.
 
@@ -35,10 +53,23 @@ public:
     void QueueWheel(Vec2 position, Vec2 notches);
     void QueueKey(Key key);
     void QueueText(std::string text);
-    void SetTouchCount(int count);
+    void SetTouchCount(int count) { TouchCount_ = count; }
+    /// Whether the pointer is down or something waits to be delivered.
+    bool IsBusy() const { return Press_ || !Queue_.empty(); }
 
     /// The frame loop's side.
     void Deliver();
+
+private:
+    void CancelPress();
+    KeyboardHandler* Keyboard() const;
+
+    std::vector<std::function<void()>> Queue_;
+    std::optional<Press> Press_;
+    Vec2 Position_;
+    int TouchCount_ = 0;
+    std::vector<Key> PressedKeys_;
+    Ref<Component> KeyboardOwner_;
 };
 
 } // namespace Engine

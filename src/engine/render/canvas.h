@@ -68,6 +68,11 @@ public:
     float Alpha() const { return Alpha_; }
     void SetAlpha(float alpha);
 
+    /// A further factor on the alpha. It is for the look of a control, so that it never fights an animation.
+    void SetDimming(float factor);
+    /// What is drawn with.
+    float Opacity() const { return Alpha_ * Dimming_; }
+
     /// Off, controls below still stop a tap but do not act on it.
     bool Interactable = true;
     /// Off, taps go through to what lies behind.
@@ -75,6 +80,7 @@ public:
 
 private:
     float Alpha_ = 1;
+    float Dimming_ = 1;
 };
 
 /// Cuts the drawing and the taps of its descendants to its rectangle. Authored: `Radius` of the corners.

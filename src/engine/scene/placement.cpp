@@ -47,6 +47,11 @@ void Placement::SetScale(Vec2 scale)
 {
     Move(Values_.Scale, scale);
 }
+void Placement::SetSqueeze(float squeeze)
+{
+    Move(Squeeze_, squeeze);
+}
+
 void Placement::SetRotation(Vec3 degrees)
 {
     Move(Values_.Rotation, degrees);
@@ -54,6 +59,29 @@ void Placement::SetRotation(Vec3 degrees)
 
 void Placement::SetSizeOffset(Vec2 offset)
 {
+    // An axis that is handed back as it stands may hold a layout's length, which must not become the object's own.
+    for (const int axis : {0, 1}) {
+        if (offset[axis] != Values_.SizeOffset[axis])
+            Values_.OwnSizeOffset[axis] = offset[axis];
+    }
+    Move(Values_.SizeOffset, offset);
+    Resize();
+}
+
+Vec2 Placement::OwnSize() const
+{
+    const Vec2 stretch = Values_.AnchorMax - Values_.AnchorMin;
+    return {stretch.x == 0 ? Values_.OwnSizeOffset.x : 0, stretch.y == 0 ? Values_.OwnSizeOffset.y : 0};
+}
+
+void Placement::ImposeSize(Vec2 size)
+{
+    const Vec2 box = AnchorBox().Size();
+    Vec2 offset = Values_.SizeOffset;
+    for (const int axis : {0, 1}) {
+        if (size[axis] != Size_[axis])
+            offset[axis] = size[axis] - box[axis];
+    }
     Move(Values_.SizeOffset, offset);
     Resize();
 }
@@ -148,8 +176,8 @@ void Placement::SetWorldRotation(Vec3 degrees)
 
 Affine Placement::LocalToParent() const
 {
-    const Vec2 origin = LocalPosition() + Values_.Shift;
-    const Vec2 scale = Values_.Scale;
+    const Vec2 origin = LocalPosition() + Values_.Shift + LocalRect().Center() * Values_.Scale * (1 - Squeeze_);
+    const Vec2 scale = Values_.Scale * Squeeze_;
     if (Values_.Rotation == Vec3{})
         return {{scale.x, 0}, {0, scale.y}, origin};
 

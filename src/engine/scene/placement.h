@@ -27,6 +27,9 @@ public:
     /// Added to the position. It is for animation: layouts neither read nor write it, so the two never fight.
     Vec2 Shift() const { return Values_.Shift; }
     Vec2 Scale() const { return Values_.Scale; }
+    /// A further scale, about the centre. It is for the pressed look of a control, so that it never fights an
+    /// animation.
+    float Squeeze() const { return Squeeze_; }
     /// Degrees. z turns anticlockwise; x and y tilt the object, which flattens it as a card seen from the front.
     Vec3 Rotation() const { return Values_.Rotation; }
 
@@ -36,6 +39,7 @@ public:
     void SetSizeOffset(Vec2 offset);
     void SetShift(Vec2 shift);
     void SetScale(Vec2 scale);
+    void SetSqueeze(float squeeze);
     void SetRotation(Vec3 degrees);
 
     /// Puts the edges at these distances inside the anchors' box.
@@ -46,6 +50,11 @@ public:
     /// Sets the size offset that gives this size under the present anchors.
     void SetSize(Vec2 size);
     Rect LocalRect() const;
+
+    /// The size that it was authored with, or was last given by anything but a layout; 0 along an axis that stretches.
+    Vec2 OwnSize() const;
+    /// Sizes it as a layout does, which leaves its own size as it is.
+    void ImposeSize(Vec2 size);
 
     /// The pivot in the parent's local space, without the shift.
     Vec2 LocalPosition() const;
@@ -74,6 +83,7 @@ private:
         Vec2 Shift;
         Vec2 Scale{1, 1};
         Vec3 Rotation;
+        Vec2 OwnSizeOffset;
     };
 
     template <typename T>
@@ -86,6 +96,7 @@ private:
     SceneObject& Owner_;
     Values Values_;
     Vec2 Size_;
+    float Squeeze_ = 1;
 };
 
 } // namespace Engine

@@ -15,13 +15,35 @@ public:
     void Describe(Fields& fields) override;
 
     /// The control's own switch.
-    bool IsInteractable() const;
+    bool IsInteractable() const { return Interactable_; }
     void SetInteractable(bool interactable);
     /// Its own switch and those of the canvas groups above it.
     bool AcceptsInput() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    /// For a control with other defaults than a button's.
+    void SetPressedLook(float scale, float alpha);
+
+private:
+    Routine EaseLook();
+    void ShowLook();
+
+    bool Interactable_ = true;
+    Ref<SceneObject> Face_;
+    float PressedScale_ = 0.96f;
+    float PressedAlpha_ = 0.8f;
+    float DisabledAlpha_ = 0.45f;
+
+    bool Pressed_ = false;
+    bool Easing_ = false;
+    /// How far it has sunk into its pressed look, from 0 to 1.
+    float Depth_ = 0;
 };
 
 /// Authored: `OnClick`, a list of actions that stays whatever happens to the listeners.
@@ -32,6 +54,9 @@ public:
     Signal<> OnClick;
 
     void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    ActionList Actions_;
 };
 
 } // namespace Engine

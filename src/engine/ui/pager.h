@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/toggle.h"
 
 inline namespace Engine {
 
@@ -10,10 +11,12 @@ inline namespace Engine {
 /// Authored: `SnapSpeed`, and `Markers` (toggles, one for each page).
 class Pager final : public ScrollView {
 public:
+    Pager() { SetAxes(true, false); }
+
     void Describe(Fields& fields) override;
 
     int PageCount() const;
-    int CurrentPage() const;
+    int CurrentPage() const { return Page_; }
     void GoToPage(int index);
 
     /// How fast it closes the gap to a page, as a rate per second.
@@ -21,6 +24,20 @@ public:
 
     /// With the page that it is settling on.
     Signal<int> OnPageSelected;
+
+    void OnEndDrag(const PointerEvent& event) override;
+    bool OnWheel(const PointerEvent& event) override;
+    void Arrange() override;
+
+private:
+    void OnStart() override;
+
+    void ShowMarkers() const;
+    float PageWidth() const { return Viewport().Place().Size().x; }
+    Vec2 PageOffset() const { return {static_cast<float>(Page_) * PageWidth(), 0}; }
+
+    std::vector<Ref<Toggle>> Markers_;
+    int Page_ = 0;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "engine/assets/template.h"
 #include "engine/ui/scroll_view.h"
 
 #include <functional>
@@ -19,6 +20,29 @@ public:
     void NotifyChanged();
     /// Brings the item to the middle.
     void ScrollTo(int index, float seconds);
+
+    void Arrange() override;
+
+private:
+    struct Row {
+        Ref<SceneObject> Object;
+        /// -1 for a spare row.
+        int Index = -1;
+    };
+
+    void OnScrolled() override;
+
+    void ShowRows();
+    void ShowRow(int index);
+    float Pitch() const { return RowHeight_ + Spacing_; }
+
+    Template RowTemplate_;
+    float RowHeight_ = 60;
+    float Spacing_ = 0;
+
+    int Count_ = 0;
+    std::function<void(SceneObject&, int)> Bind_;
+    std::vector<Row> Rows_;
 };
 
 } // namespace Engine

@@ -10,12 +10,30 @@ inline namespace Engine {
 /// across their parents.
 class Slider final : public Control, public DragHandler {
 public:
+    Slider() { SetPressedLook(1, 1); }
+
     void Describe(Fields& fields) override;
 
-    float Value() const;
+    float Value() const { return Value_; }
     void SetValue(float value);
 
     Signal<float> OnValueChanged;
+
+    void OnPointerClick(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+
+private:
+    void OnCreated() override;
+
+    void Follow(const PointerEvent& event);
+    void ShowValue() const;
+
+    float Min_ = 0;
+    float Max_ = 1;
+    float Value_ = 0;
+    bool WholeNumbers_ = false;
+    Ref<SceneObject> Fill_;
+    Ref<SceneObject> Handle_;
 };
 
 } // namespace Engine

@@ -15,14 +15,21 @@ public:
 
     Toggle* ActiveToggle() const;
     void SwitchAllOff();
+
+private:
+    friend class Toggle;
+
+    bool AllowSwitchOff_ = false;
+    std::vector<Ref<Toggle>> Toggles_;
 };
 
-/// Authored: `IsOn`, `Group`, `Mark` (an object that is active while it is on), `OnValueChanged` (actions).
+/// Authored: `IsOn`, `Group`, `Mark` (an object that is active while it is on), `OnValueChanged` (actions; one with no
+/// argument gets "true" or "false").
 class Toggle : public Control {
 public:
     void Describe(Fields& fields) override;
 
-    bool IsOn() const;
+    bool IsOn() const { return On_; }
     void SetOn(bool on);
     void SetOnWithoutNotice(bool on);
     void SetGroup(ToggleGroup* group);
@@ -30,6 +37,18 @@ public:
     Signal<bool> OnValueChanged;
 
     void OnPointerClick(const PointerEvent& event) override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void Switch(bool on, bool notify);
+    void SwitchOthersOff(bool notify);
+
+    bool On_ = false;
+    Ref<ToggleGroup> Group_;
+    Ref<SceneObject> Mark_;
+    ActionList Actions_;
 };
 
 } // namespace Engine
