@@ -35,7 +35,7 @@ void Runtime::RunFrame(float seconds)
     ++time.FrameCount;
     time.RealDelta = seconds;
     time.RealNow += seconds;
-    time.Delta = std::min(seconds, FrameTime::LongestFrame) * time.Scale;
+    time.Delta = Covered_ ? 0 : std::min(seconds, FrameTime::LongestFrame) * time.Scale;
     time.Now += time.Delta;
 
     MainQueue::Current().Drain();
@@ -56,12 +56,36 @@ void Runtime::RunFrame(float seconds)
 
 void Runtime::SetFocused(bool focused)
 {
-    if (std::exchange(Focused_, focused) != focused)
-        Systems_->Objects.NotifyFocus(focused);
+    HostFocused_ = focused;
+    UpdateFocus();
 }
 
 void Runtime::SetPaused(bool paused)
 {
+    HostPaused_ = paused;
+    UpdatePause();
+}
+
+void Runtime::SetCovered(bool covered)
+{
+    Covered_ = covered;
+    // The focus is the first to go and the last to come back.
+    if (covered)
+        UpdateFocus();
+    UpdatePause();
+    UpdateFocus();
+}
+
+void Runtime::UpdateFocus()
+{
+    const bool focused = HostFocused_ && !Covered_;
+    if (std::exchange(Focused_, focused) != focused)
+        Systems_->Objects.NotifyFocus(focused);
+}
+
+void Runtime::UpdatePause()
+{
+    const bool paused = HostPaused_ || Covered_;
     if (std::exchange(Paused_, paused) == paused)
         return;
     Systems_->Objects.NotifyPause(paused);

@@ -22,6 +22,9 @@ public:
 
     void SetFocused(bool focused);
     void SetPaused(bool paused);
+    /// Something else is in front of the app, in the app's own window. Until that ends the app is unfocused and paused
+    /// whatever the host says, and its scaled time stands still; frames and input go on for the sake of the cover.
+    void SetCovered(bool covered);
     bool IsFocused() const { return Focused_; }
     bool IsPaused() const { return Paused_; }
     void NotifyLowMemory();
@@ -36,8 +39,14 @@ public:
 private:
     struct Systems;
 
+    void UpdateFocus();
+    void UpdatePause();
+
     std::unique_ptr<Systems> Systems_;
     float FixedTimeOwed_ = 0;
+    bool HostFocused_ = true;
+    bool HostPaused_ = false;
+    bool Covered_ = false;
     bool Focused_ = true;
     bool Paused_ = false;
     bool Quit_ = false;

@@ -9,8 +9,8 @@ namespace Platform {
 void Notifications::Listen(const Referable& owner, std::function<void(const ReceivedNotification&)> listener)
 {
     OnReceived_.Connect(owner, std::move(listener));
-    if (const auto id = std::exchange(LaunchedBy_, std::nullopt))
-        OnReceived_.Raise({.ID = *id, .LaunchedApp = true});
+    if (!LaunchedBy_.empty())
+        OnReceived_.Raise({.ID = std::exchange(LaunchedBy_, {}), .LaunchedApp = true});
 }
 
 } // namespace Platform

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 namespace Platform {
@@ -46,14 +45,13 @@ public:
     /// The first listener hears at once of the notification that launched the app, if one did.
     void Listen(const Referable& owner, std::function<void(const ReceivedNotification&)> listener);
 
-    /// For the host: the app was launched by the notification with this identifier.
-    void SetLaunchedBy(std::string id) { LaunchedBy_ = std::move(id); }
-
 protected:
-    Signal<const ReceivedNotification&> OnReceived_;
+    /// `launchedBy` is the identifier of the notification that launched the app; empty for none.
+    explicit Notifications(std::string launchedBy) : LaunchedBy_(std::move(launchedBy)) {}
 
 private:
-    std::optional<std::string> LaunchedBy_;
+    Signal<const ReceivedNotification&> OnReceived_;
+    std::string LaunchedBy_;
 };
 
 } // namespace Platform

@@ -70,7 +70,7 @@ Track Victory()
 
 Track Click()
 {
-    Track track(Track::Shape::Once, 0.08);
+    Track track(Track::Shape::Once, 0.2);
     track.Add(Tick.Play(Hertz("C6"), 0.05), 0, 1, 0);
     return track;
 }

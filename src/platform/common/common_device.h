@@ -4,6 +4,7 @@
 
 #include "engine/core/main_queue.h"
 #include "engine/core/random.h"
+#include "platform/common/absent_store_review.h"
 #include "platform/common/folder_storage.h"
 #include "platform/common/json_remote_config.h"
 #include "platform/common/qt_hashes.h"
@@ -32,6 +33,7 @@ struct CommonDevice {
     QtHashes Hashes;
     QtHttp Http;
     JsonRemoteConfig RemoteConfig;
+    AbsentStoreReview StoreReview;
 };
 
 } // namespace Platform

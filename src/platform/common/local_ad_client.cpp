@@ -2,7 +2,12 @@
 
 #include "platform/common/local_ad_client.h"
 
+#include "engine/render/display.h"
+#include "engine/runtime.h"
+
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <utility>
 
 namespace Platform {
@@ -12,6 +17,13 @@ void CallIfSet(const std::function<void()>& callback)
 {
     if (callback)
         callback();
+}
+
+/// A ninth of the display's width, but no more than a sixteenth of its height.
+AdSize AdaptiveBannerSize()
+{
+    const Vec2 display = Display::Current().Size();
+    return {display.x, std::round(std::min(display.x / 9, display.y / 16))};
 }
 
 } // namespace
@@ -32,7 +44,8 @@ public:
 
     void Show()
     {
-        Size_ = Client_.ShowBanner();
+        Size_ = AdaptiveBannerSize();
+        Client_.ShowBanner(Size_);
         Visible_ = true;
     }
 
@@ -67,19 +80,10 @@ public:
 
     void Show(FullScreenAdEvents events) override
     {
-        if (std::exchange(Spent_, true)) {
+        if (std::exchange(Spent_, true))
             Client_.Raise([events] { CallIfSet(events.OnFailedToShow); });
-            return;
-        }
-        Client_.Pay(events.OnPaid);
-        Client_.ShowFullScreen(Kind_, [&client = Client_, kind = Kind_, events](Ending ending) {
-            client.Raise([&client, kind, events, ending] {
-                if (kind == AdKind::Rewarded && ending == Ending::Watched)
-                    CallIfSet(events.OnRewarded);
-                CallIfSet(ending == Ending::Failed ? events.OnFailedToShow : events.OnClosed);
-                client.ReturnToGame();
-            });
-        });
+        else
+            Client_.Present(Kind_, events);
     }
 
 private:
@@ -120,6 +124,21 @@ void LocalAdClient::Pay(std::function<void(const AdPayment&)> onPaid)
 {
     if (const auto payment = Payment(); payment && onPaid)
         Raise([onPaid, payment] { onPaid(*payment); });
+}
+
+void LocalAdClient::Present(AdKind kind, const FullScreenAdEvents& events)
+{
+    Runtime::Current().SetCovered(true);
+    Pay(events.OnPaid);
+    ShowFullScreen(kind, [this, kind, events](Ending ending) {
+        Raise([&main = MainQueue_, kind, events, ending] {
+            if (kind == AdKind::Rewarded && ending == Ending::Watched)
+                CallIfSet(events.OnRewarded);
+            CallIfSet(ending == Ending::Failed ? events.OnFailedToShow : events.OnClosed);
+            // Only now, so that the game cannot act between the reward and the close.
+            main.Post([] { Runtime::Current().SetCovered(false); });
+        });
+    });
 }
 
 } // namespace Platform

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "engine/core/main_queue.h"
+#include "engine/data/fields.h"
 #include "platform/ad_client.h"
 
 namespace Platform {
@@ -13,6 +15,8 @@ struct AdFill {
     bool Rewarded = false;
 
     bool Has(AdKind kind) const;
+
+    void Describe(Fields& fields) { fields("banner", Banner)("interstitial", Interstitial)("rewarded", Rewarded); }
 };
 
 class LocalAdClient : public AdClient {
@@ -31,19 +35,20 @@ protected:
     virtual bool Fill(AdKind kind, const AdRequest& request) = 0;
     virtual std::optional<AdPayment> Payment() const { return std::nullopt; }
 
-    virtual AdSize ShowBanner() = 0;
+    virtual void ShowBanner(AdSize size) = 0;
     virtual void HideBanner() = 0;
 
-    /// Puts the game in the background and the ad in front of it, then calls `onEnded` on the main thread.
+    /// The game is in the background from this call on. Calls `onEnded` on the main thread.
     virtual void ShowFullScreen(AdKind kind, std::function<void(Ending)> onEnded) = 0;
-    /// Called by `Raise`'s thread once the game has been told how the ad ended.
-    virtual void ReturnToGame() = 0;
 
 private:
     class LocalBanner;
     class LocalFullScreenAd;
 
     void Pay(std::function<void(const AdPayment&)> onPaid);
+    void Present(AdKind kind, const FullScreenAdEvents& events);
+
+    MainQueue& MainQueue_ = MainQueue::Current();
 };
 
 } // namespace Platform

@@ -62,13 +62,6 @@ private:
     std::shared_ptr<Channel> Channel_;
 };
 
-float Mixer::LengthOf(const SoundClip& clip)
-{
-    if (!Lengths_.contains(clip.Name))
-        Lengths_.emplace(clip.Name, ClipReader(clip).Seconds());
-    return Lengths_.at(clip.Name);
-}
-
 std::unique_ptr<Voice> Mixer::Play(const SoundClip& clip, const VoiceSettings& settings)
 {
     const std::shared_ptr<Channel> channel(new Channel{.Clip = clip, .Wanted = {.Settings = settings}});

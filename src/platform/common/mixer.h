@@ -5,9 +5,8 @@
 
 #pragma once
 
-#include "platform/sound.h"
+#include "platform/common/clip_lengths.h"
 
-#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -16,7 +15,7 @@ namespace Platform {
 
 class Mixer : public Sound {
 public:
-    float LengthOf(const SoundClip& clip) override;
+    float LengthOf(const SoundClip& clip) override { return Lengths_.Of(clip); }
     std::unique_ptr<Voice> Play(const SoundClip& clip, const VoiceSettings& settings) override;
 
 protected:
@@ -41,7 +40,7 @@ private:
     /// The channels with what is wanted of each, the most important first. Released ones are handed over a last time.
     std::vector<std::pair<std::shared_ptr<Channel>, Wish>> TakeWishes();
 
-    std::map<std::string, float> Lengths_;
+    ClipLengths Lengths_;
     std::mutex Mutex_;
     std::vector<std::shared_ptr<Channel>> Channels_;
 };

@@ -7,8 +7,11 @@
 #include "platform/common/local_telemetry.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_links.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_reachability.h"
+#include "platform/desktop/desktop_sound.h"
 #include "platform/desktop/keychain_key_store.h"
+#include "platform/desktop/placeholder_ad_client.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/telemetry_file.h"
 
@@ -24,6 +27,9 @@ struct DesktopDevice : CommonDevice {
     DesktopReachability Reachability;
     KeychainKeyStore KeyStore;
     LocalTelemetry Telemetry{std::bind_front(&TelemetryFile::Append, TelemetryFile(Storage.Folder())), Options.Push};
+    DesktopSound Sound;
+    DesktopNotifications Notifications{Options.Notification};
+    PlaceholderAdClient Ads;
 
     /// Last, because the app's state may use any service while it is destroyed.
     Engine::Statics Statics;

@@ -55,7 +55,8 @@ void Show(const Notification& notification, QObject* owner)
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications() = default;
+DesktopNotifications::DesktopNotifications(std::string launchedBy) : Notifications(std::move(launchedBy)) {}
+
 DesktopNotifications::~DesktopNotifications() = default;
 
 void DesktopNotifications::RequestPermission(NotificationOptions, std::function<void(bool)> onAnswer)

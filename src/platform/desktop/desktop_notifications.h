@@ -15,7 +15,7 @@ namespace Platform {
 /// Needs Qt's event loop. The session bus is not touched until a notification falls due.
 class DesktopNotifications final : public Notifications {
 public:
-    DesktopNotifications();
+    explicit DesktopNotifications(std::string launchedBy);
     ~DesktopNotifications() override;
 
     void RequestPermission(NotificationOptions options, std::function<void(bool granted)> onAnswer) override;

@@ -7,10 +7,13 @@
 #include "platform/common/local_telemetry.h"
 #include "platform/common/sodium_key_store.h"
 #include "platform/journal.h"
+#include "platform/scripted/scripted_ad_client.h"
 #include "platform/scripted/scripted_clock.h"
 #include "platform/scripted/scripted_device_info.h"
 #include "platform/scripted/scripted_links.h"
+#include "platform/scripted/scripted_notifications.h"
 #include "platform/scripted/scripted_reachability.h"
+#include "platform/scripted/scripted_sound.h"
 
 namespace Platform {
 
@@ -25,6 +28,9 @@ struct ScriptedDevice : CommonDevice {
     ScriptedReachability Reachability;
     SodiumKeyStore KeyStore;
     LocalTelemetry Telemetry{std::bind_front(&Journal::Record, &Journal), Options.Push};
+    ScriptedSound Sound;
+    ScriptedNotifications Notifications{Options.Notification};
+    ScriptedAdClient Ads;
 
     /// Last, because the app's state may use any service while it is destroyed.
     Engine::Statics Statics;

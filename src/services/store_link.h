@@ -1,0 +1,28 @@
+// What the services need of the game store, which lies in a layer above them.
+
+#pragma once
+
+#include "engine/core/service.h"
+
+#include <string>
+
+namespace Brevanto::Sudoku {
+
+struct ConfigData;
+struct SettingsData;
+class IPuzzleManager;
+
+/// Offered for as long as the store exists: `StoreLink::IsOffered()` says whether it does.
+class StoreLink : public Service<StoreLink> {
+public:
+    virtual ConfigData& Config() = 0;
+    virtual const SettingsData& Settings() const = 0;
+    virtual const IPuzzleManager& RandomMode() const = 0;
+    virtual const IPuzzleManager& DailyMode() const = 0;
+
+    /// The app was launched by the local notification with this identifier.
+    virtual void SetPendingPush(std::string id) = 0;
+    virtual void RedirectAppRaterToStore() = 0;
+};
+
+} // namespace Brevanto::Sudoku
