@@ -13,6 +13,7 @@ Statics::~Statics()
 
 void* Statics::Find(std::type_index type) const
 {
+    const std::scoped_lock lock(Mutex_);
     // Names are merged by the linker, so comparing their addresses is enough and saves comparing their text.
     const auto found = std::ranges::find(Values_, type.name(), [](const auto& entry) { return entry.first.name(); });
     return found == Values_.end() ? nullptr : found->second.get();
@@ -20,6 +21,7 @@ void* Statics::Find(std::type_index type) const
 
 void Statics::Keep(std::type_index type, std::shared_ptr<void> value)
 {
+    const std::scoped_lock lock(Mutex_);
     Values_.emplace_back(type, std::move(value));
 }
 

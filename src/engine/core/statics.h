@@ -5,6 +5,7 @@
 #include "engine/core/service.h"
 
 #include <memory>
+#include <mutex>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     void Keep(std::type_index type, std::shared_ptr<void> value);
 
 private:
+    /// So that another thread may look up a value that the main thread has made.
+    mutable std::mutex Mutex_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> Values_;
 };
 

@@ -1,0 +1,19 @@
+// The links to the maker.
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Brevanto::Utilities {
+
+/// The setting "support_email".
+std::string SupportAddress();
+
+/// Opens a mail to support that says which version and language the player has.
+void ContactUs(std::string_view appName, std::string_view language);
+
+/// Opens the page of the setting "privacy_policy_url".
+void PrivacyPolicy();
+
+} // namespace Brevanto::Utilities
