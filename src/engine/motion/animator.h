@@ -2,7 +2,8 @@
 
 #pragma once
 
-#include "engine/motion/clip.h"
+#include "engine/motion/animator_graph.h"
+#include "engine/motion/clip_playback.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -31,6 +32,25 @@ public:
     const std::string& StateName() const;
     /// Seconds at the state's present speed.
     float StateLength() const;
+
+private:
+    void OnEnabled() override;
+    void OnLateFrame() override;
+
+    float Speed() const;
+    void Enter(const AnimatorGraph::State& state, float fade);
+    void Pose(float seconds);
+    bool Allows(const AnimatorGraph::Transition& transition) const;
+    void Take(const AnimatorGraph::Transition& transition);
+
+    Asset<AnimatorGraph> Graph_;
+    const AnimatorGraph::State* State_ = nullptr;
+    ClipPlayback Playback_;
+    std::map<std::string, bool, std::less<>> Bools_;
+    std::map<std::string, float, std::less<>> Floats_;
+    std::map<std::string, bool, std::less<>> Triggers_;
+    /// Off while it rests: nothing moves and no parameter has changed.
+    bool Stirred_ = false;
 };
 
 } // namespace Engine

@@ -16,14 +16,22 @@ class SceneObject;
 enum class ClipProperty { Position, Shift, Scale, Rotation, Size, AnchorMin, AnchorMax, Alpha, Color, Fill, Active };
 NAME_ENUM(ClipProperty, Position, Shift, Scale, Rotation, Size, AnchorMin, AnchorMax, Alpha, Color, Fill, Active)
 
+/// The numbers of a property, padded with zeros.
+using ClipValue = std::array<float, 4>;
+
 struct ClipTrack {
-    /// A path of names below the animated object; empty for that object.
+    /// A path of names below the animated object, or the name of any descendant; empty for that object.
     std::string Target;
     ClipProperty Property = ClipProperty::Position;
     /// One curve for each number of the value.
     std::array<Curve, 4> Channels;
 
     void Describe(Fields& fields);
+
+    SceneObject* FindTarget(SceneObject& root) const;
+    ClipValue Evaluate(float time) const;
+    ClipValue Read(const SceneObject& target) const;
+    void Write(SceneObject& target, const ClipValue& value) const;
 };
 
 /// Reaches `Component::OnCall` on the animated object.

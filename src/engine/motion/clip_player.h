@@ -2,9 +2,10 @@
 
 #pragma once
 
-#include "engine/motion/clip.h"
+#include "engine/motion/clip_playback.h"
 #include "engine/scene/component.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,18 @@ public:
     bool CrossFade(std::string_view name, float seconds = 0.1f);
     void Stop();
     bool IsPlaying() const;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnLateFrame() override;
+
+    bool Start(const Asset<Clip>& clip, float fade);
+
+    std::map<std::string, Asset<Clip>, std::less<>> Clips_;
+    Asset<Clip> DefaultClip_;
+    bool AutoPlay_ = false;
+    ClipPlayback Playback_;
 };
 
 } // namespace Engine

@@ -42,6 +42,8 @@ public:
         float Time = 0;
         float Value = 0;
         Ease Easing = Ease::Linear;
+
+        void Describe(Fields& fields) { fields("Time", Time)("Value", Value)("Easing", Easing); }
     };
 
     std::vector<Key> Keys;

@@ -38,6 +38,7 @@ public:
     /// On unless set: the tween is disposed of when it completes, and cannot be played again.
     Tween SetAutoDispose(bool dispose) const;
 
+    /// Runs once in its life; a restart is told by `OnRewind`.
     Tween OnStart(std::function<void()> callback) const;
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnRewind(std::function<void()> callback) const;
@@ -61,10 +62,18 @@ public:
 protected:
     friend class Sequence;
 
+    /// Null once it has ended.
+    std::shared_ptr<TweenState> Live() const;
+
     std::shared_ptr<TweenState> State_;
+
+private:
+    template <typename T>
+    Tween With(T TweenState::*setting, std::type_identity_t<T> value) const;
 };
 
-/// Tweens on one time line. A tween that joins a sequence is from then on played by it.
+/// Tweens on one time line. A tween that joins a sequence is from then on played by it, and has its delay and its
+/// loops set before it joins. A sequence is linear unless set, and its incremental loops restart.
 class Sequence : public Tween {
 public:
     Sequence() = default;
@@ -101,6 +110,8 @@ void KillTweens(const Referable& target);
 
 class Tweener final : public Service<Tweener> {
 public:
+    ~Tweener() override;
+
     void Add(std::shared_ptr<TweenState> tween);
     void Kill(const Referable& target);
     void Advance(float seconds);
