@@ -1,5 +1,7 @@
+#include "platform/desktop/keychain_key_store.h"
 #include "support/test_device.h"
 
+#include <QCoreApplication>
 #include <gmock/gmock.h>
 
 namespace Platform {
@@ -40,6 +42,27 @@ TEST(KeyStoreTest, ASecretComesBackOnlyWholeAndUnderItsOwnKey)
     folder.Put("storage.key", "too short");
     TestDevice rekeyed({.DataFolder = folder.Path});
     EXPECT_EQ(Unlocked(rekeyed).Unseal(sealed), std::nullopt);
+}
+
+bool FallsBackToTheKeyFile()
+{
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+    TestDevice device;
+    KeychainKeyStore store;
+    bool ready = false;
+    store.Unlock([&ready] { ready = true; });
+    while (!ready) {
+        QCoreApplication::processEvents();
+        device.MainQueue.Drain();
+    }
+    return Unlocked(device).Unseal(store.Seal("secret")) == "secret";
+}
+
+TEST(KeyStoreTest, WithNoSecretServiceTheKeyGoesToAFile)
+{
+    // In a new process, which cannot have reached the developer's own secret service.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(::_exit(FallsBackToTheKeyFile() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
