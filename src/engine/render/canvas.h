@@ -30,8 +30,6 @@ public:
 
 private:
     void OnCreated() override;
-    void OnEnabled() override;
-    void OnDisabled() override;
     const Canvas& Root() const;
 
     Sorting Sorting_;

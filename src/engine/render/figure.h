@@ -42,9 +42,11 @@ struct Figure {
         Color Tint;
         /// Whole pixels of the screen.
         Vec2 Offset;
-        /// About the standard deviation of the blur. It fades out within three times this.
+        /// About the standard deviation of the blur.
         int Softness = 0;
 
+        /// How far it spreads beyond the shape that casts it.
+        int Reach() const { return 3 * Softness; }
         bool operator==(const DropShadow&) const = default;
     };
 
@@ -60,6 +62,8 @@ struct Figure {
     std::optional<Stroke> Outline;
     std::optional<DropShadow> Shadow;
 
+    /// Around its content; for a text, around the glyphs.
+    Rect Box() const;
     /// The box around all that it paints under this transform, shadow included, in whole pixels.
     Rect PixelBounds(const Affine& transform) const;
     /// A rectangle in one flat colour, with nothing around it.

@@ -33,10 +33,6 @@ public:
     Sorting GetSorting() const { return Sorting_; }
     void SetSorting(Sorting sorting);
 
-protected:
-    void OnEnabled() override;
-    void OnDisabled() override;
-
 private:
     Color Color_;
     Asset<Material> Material_;

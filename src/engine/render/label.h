@@ -100,7 +100,7 @@ private:
     bool Wrap_ = false;
     bool AutoSize_ = false;
     bool RightToLeft_ = false;
-    bool GradientEnabled_ = false;
+    bool GradientEnabled_ = true;
     std::optional<TextGradient> Gradient_;
     Asset<TextGradient> GradientPreset_;
 

@@ -7,6 +7,8 @@
 #include "platform/common/absent_store_review.h"
 #include "platform/common/folder_storage.h"
 #include "platform/common/json_remote_config.h"
+#include "platform/common/qt_bitmap_decoder.h"
+#include "platform/common/qt_typesetter.h"
 #include "platform/common/qt_hashes.h"
 #include "platform/common/qt_http.h"
 #include "platform/common/qt_locale.h"
@@ -31,6 +33,8 @@ struct CommonDevice {
     Platform::Preferences Preferences;
     QtLocale Locale{Options.Locale};
     QtHashes Hashes;
+    QtTypesetter Typesetter;
+    QtBitmapDecoder BitmapDecoder;
     QtHttp Http;
     JsonRemoteConfig RemoteConfig;
     AbsentStoreReview StoreReview;

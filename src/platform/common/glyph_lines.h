@@ -1,0 +1,33 @@
+// Shaped text as the typesetter hands it to the painter.
+
+#pragma once
+
+#include "engine/render/typesetter.h"
+
+#include <QGlyphRun>
+
+#include <optional>
+#include <vector>
+
+namespace Platform {
+
+struct GlyphLines final : ShapedText {
+    /// All text is shaped unhinted at this one size and then scaled, so lines break alike on every display and Qt
+    /// keeps one instance of each font.
+    static constexpr int EmPixels = 256;
+
+    /// Lengths are in pixels at that size, with y down.
+    struct Run {
+        QGlyphRun Glyphs;
+        /// Added to the glyphs' positions, it puts the baseline at 0 and aligns the line.
+        QPointF Offset;
+        /// Below the first.
+        qreal Baseline = 0;
+        /// From a colour tag.
+        std::optional<Color> Tint;
+    };
+
+    std::vector<Run> Runs;
+};
+
+} // namespace Platform

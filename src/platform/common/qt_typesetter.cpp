@@ -1,0 +1,163 @@
+#include "platform/common/qt_typesetter.h"
+
+#include "engine/render/color_tags.h"
+#include "platform/common/glyph_lines.h"
+
+#include <QCache>
+#include <QFont>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+
+inline namespace Engine {
+
+static size_t qHash(const TextRequest& request, size_t seed)
+{
+    return qHashMulti(seed, QByteArrayView(request.Text), request.Weight, request.WrapWidth);
+}
+
+} // namespace Engine
+
+namespace Platform {
+namespace {
+
+constexpr qreal Em = GlyphLines::EmPixels;
+/// Qt's own limit is a little above this.
+constexpr qreal EndlessLine = 4'000'000;
+constexpr int CachedTexts = 512;
+constexpr std::array OwnFamilies{"Roboto", "Noto Sans Arabic", "WenQuanYi Micro Hei", "Noto Sans"};
+
+struct TintedRange {
+    int Start = 0;
+    int Length = 0;
+    std::optional<Color> Tint;
+};
+
+QFont FontFor(const TextRequest& request)
+{
+    QStringList families;
+    for (const std::string& family : request.Families)
+        families << QString::fromStdString(family);
+    for (const char* family : OwnFamilies)
+        families << family;
+    families.removeDuplicates();
+
+    QFont font(families);
+    font.setPixelSize(GlyphLines::EmPixels);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(request.Weight, 100, 900)));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QTextOption OptionsFor(const TextRequest& request)
+{
+    QTextOption options(Qt::AlignLeft | Qt::AlignAbsolute);
+    options.setUseDesignMetrics(true);
+    options.setTextDirection(request.RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    options.setWrapMode(request.BreakWords ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+    return options;
+}
+
+/// Breaks the text into lines, and answers the width of the longest.
+qreal BreakLines(QTextLayout& layout, float wrapWidth)
+{
+    qreal longest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth > 0 ? std::min(wrapWidth * Em, EndlessLine) : EndlessLine);
+        longest = std::max(longest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return longest;
+}
+
+/// Adds the line's runs on a baseline of 0, and answers the box around their glyphs.
+QRectF AddLine(GlyphLines& text, const QTextLine& line, qreal left, const std::vector<TintedRange>& ranges)
+{
+    QRectF ink;
+    const QPointF offset(left - line.naturalTextRect().left(), -line.ascent());
+    for (const TintedRange& range : ranges) {
+        const int start = std::max(range.Start, line.textStart());
+        const int end = std::min(range.Start + range.Length, line.textStart() + line.textLength());
+        if (start >= end)
+            continue;
+        for (const QGlyphRun& run : line.glyphRuns(start, end - start)) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype index = 0; index < glyphs.size(); ++index)
+                ink |= run.rawFont().pathForGlyph(glyphs[index]).controlPointRect().translated(positions[index] + offset);
+            text.LacksGlyphs |= glyphs.contains(0);
+            text.Runs.push_back({.Glyphs = run, .Offset = offset, .Tint = range.Tint});
+        }
+    }
+    return ink;
+}
+
+QString WithoutTags(std::string_view marked, std::vector<TintedRange>& ranges)
+{
+    QString plain;
+    for (const TextSpan& span : ParseColorTags(marked)) {
+        const QString piece = QString::fromStdString(span.Text).remove('\r').replace('\n', QChar::LineSeparator);
+        ranges.push_back({static_cast<int>(plain.size()), static_cast<int>(piece.size()), span.Tint});
+        plain += piece;
+    }
+    return plain;
+}
+
+float Ems(qreal pixels) { return static_cast<float>(pixels / Em); }
+
+std::shared_ptr<const ShapedText> Typeset(const TextRequest& request)
+{
+    std::vector<TintedRange> ranges;
+    const QFont font = FontFor(request);
+    QTextLayout layout(WithoutTags(request.Text, ranges), font);
+    layout.setTextOption(OptionsFor(request));
+    layout.setCacheEnabled(true);
+    const qreal width = BreakLines(layout, request.WrapWidth);
+
+    // The fonts' own line heights differ widely, and a fallback font must not move a line. So the pitch is fixed,
+    // and only opens where a tall script would touch the line above.
+    const qreal pitch = ShapedText::LineHeight * request.LineSpacing * Em;
+    constexpr qreal LeastGap = 0.1 * Em;
+    auto text = std::make_shared<GlyphLines>();
+    QRectF ink;
+    qreal baseline = 0;
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        const size_t firstRun = text->Runs.size();
+        const QRectF lineInk = AddLine(*text, line, (width - line.naturalTextWidth()) * request.Alignment, ranges);
+        if (index > 0)
+            baseline = std::max(baseline + pitch, ink.bottom() + LeastGap - lineInk.top());
+        for (GlyphLines::Run& run : std::span(text->Runs).subspan(firstRun))
+            run.Baseline = baseline;
+        ink |= lineInk.translated(0, baseline);
+    }
+
+    // The capitals of all the app's fonts are within a hundredth of this.
+    constexpr float CapitalHeight = 0.711f;
+    text->Size = {Ems(width), ShapedText::LineHeight + Ems(baseline)};
+    text->Baseline = (ShapedText::LineHeight + CapitalHeight) / 2;
+    text->Ink = {Ems(ink.left()), Ems(-ink.bottom()), Ems(ink.width()), Ems(ink.height())};
+    return text;
+}
+
+} // namespace
+
+struct QtTypesetter::Cache {
+    QCache<TextRequest, std::shared_ptr<const ShapedText>> Texts{CachedTexts};
+};
+
+QtTypesetter::QtTypesetter() : Cache_(std::make_unique<Cache>()) {}
+
+QtTypesetter::~QtTypesetter() = default;
+
+std::shared_ptr<const ShapedText> QtTypesetter::Shape(const TextRequest& request)
+{
+    if (const auto* known = Cache_->Texts.object(request))
+        return *known;
+    std::shared_ptr<const ShapedText> text = Typeset(request);
+    Cache_->Texts.insert(request, new std::shared_ptr(text));
+    return text;
+}
+
+} // namespace Platform
