@@ -64,7 +64,8 @@ TEST_F(Painting, PartialRepaintsMatchFullOnesThroughAnAnimation)
         SceneObject& game = Template::Load("drawing/board").Instantiate();
         SceneObject& sampler = Template::Load("drawing/sampler").Instantiate();
         SceneObject& card = *sampler.Find("Card");
-        SceneObject& spark = Template::Parse(R"(<object width="37" height="23"><Image Color="#FF000040"/></object>)").Instantiate(&sampler);
+        SceneObject& spark = Template::Parse(R"(<object width="37" height="23"><Image Color="#FF000040"/></object>)")
+                                 .Instantiate(&sampler);
 
         int partialFrames = 0;
         for (int frame = 0; frame < 60; ++frame) {
@@ -157,7 +158,9 @@ TEST_F(Painting, ARoundClipIsSmoothAndLetsNoLowerLayerBleedThrough)
     EXPECT_EQ(At(-38, 38), White);
     const auto& pixels = Picture.Pixels();
     EXPECT_TRUE(std::ranges::all_of(pixels, [](uint32_t pixel) { return (pixel & Blue) == Blue; }));
-    EXPECT_GT(std::ranges::count_if(pixels, [](uint32_t pixel) { return (pixel & White) != White && (pixel & White) != Blue; }), 100);
+    EXPECT_GT(std::ranges::count_if(pixels,
+                                    [](uint32_t pixel) { return (pixel & White) != White && (pixel & White) != Blue; }),
+              100);
 }
 
 TEST_F(Painting, FillsRunFromTheLeftFromTheBottomAndClockwiseFromTheTop)
@@ -173,7 +176,8 @@ TEST_F(Painting, FillsRunFromTheLeftFromTheBottomAndClockwiseFromTheTop)
             SceneObject& root = Show(fmt::format(
                 R"(<object width="80" height="80"><SpriteRenderer Color="#FF0000" Sprite="{}" Fill="{}" FillAmount="{}"/></object>)",
                 sprite, mode, amount));
-            EXPECT_EQ((std::array{At(20, 20) == Red, At(20, -20) == Red, At(-20, -20) == Red, At(-20, 20) == Red}), painted)
+            EXPECT_EQ((std::array{At(20, 20) == Red, At(20, -20) == Red, At(-20, -20) == Red, At(-20, 20) == Red}),
+                      painted)
                 << mode << ' ' << amount << ' ' << sprite;
             root.DestroyNow();
         }

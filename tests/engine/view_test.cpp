@@ -38,7 +38,9 @@ TEST_F(View, OrdersByLayerThenOrderThenTreeAndKeepsGroupsTogether)
           </object>
           <object name="inactive" active="false"/>
           <object name="a"><SpriteRenderer SortingLayer="Background" SortingOrder="9"/></object>
-        </object>)").Instantiate().Name = "";
+        </object>)")
+        .Instantiate()
+        .Name = "";
 
     std::string names;
     for (const PlacedObject& placed : ObjectsInDrawingOrder())
@@ -50,7 +52,8 @@ TEST_F(View, OrdersByLayerThenOrderThenTreeAndKeepsGroupsTogether)
 TEST_F(View, ARootCanvasCoversTheDisplayAndHoldsItsReferenceSize)
 {
     SceneObject& canvas = Template::Parse("<object><Canvas/><CanvasScaler/></object>").Instantiate();
-    const std::pair<Vec2, Vec2> cases[] = {{{1080, 1920}, {540, 960}}, {{360, 840}, {540, 1260}}, {{960, 480}, {1920, 960}}};
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{1080, 1920}, {540, 960}}, {{360, 840}, {540, 1260}}, {{960, 480}, {1920, 960}}};
     for (const auto& [pixels, units] : cases) {
         Display::Current().Resize(pixels);
         ExpectNear(canvas.Place().ScreenRect(), Rect::Between({}, pixels));
@@ -69,7 +72,8 @@ TEST_F(View, TheWorldFollowsItsWindowAsLaidOutAndStaysWhenTheWindowGoes)
             <Canvas/><CanvasScaler/><CanvasGroup Alpha="0"/>
             <object name="Window" anchor="bottom" y="100" width="450" height="650"><WorldWindow World="-4.5 -4.5 9 9"/></object>
           </object>
-        </object>)").Instantiate();
+        </object>)")
+                            .Instantiate();
     const Placement& board = root.Find("Board")->Place();
     SceneObject& window = *root.Find("Screen/Window");
     ExpectNear(board.ScreenRect(), {45, 200, 450, 450});

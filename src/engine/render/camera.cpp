@@ -33,11 +33,20 @@ Affine RestingToScreen(const SceneObject& object)
 REGISTER_COMPONENT(Camera);
 REGISTER_COMPONENT(WorldWindow);
 
-Camera* Camera::Main() { return Static<Enabled<Camera>>().Newest(); }
+Camera* Camera::Main()
+{
+    return Static<Enabled<Camera>>().Newest();
+}
 
-void Camera::Describe(Fields& fields) { fields("HalfHeight", HalfHeight_)("Background", Background_); }
+void Camera::Describe(Fields& fields)
+{
+    fields("HalfHeight", HalfHeight_)("Background", Background_);
+}
 
-Vec2 Camera::PixelSize() const { return Display::Current().Size(); }
+Vec2 Camera::PixelSize() const
+{
+    return Display::Current().Size();
+}
 
 Camera::Framing Camera::CurrentFraming() const
 {
@@ -67,7 +76,10 @@ Vec2 Camera::WorldToViewportPoint(Vec2 point) const
     return {pixel.x / PixelSize().x, pixel.y / PixelSize().y};
 }
 
-Rect Camera::VisibleWorld() const { return WorldToScreen().Inverse().MapBounds(Rect::Between({}, PixelSize())); }
+Rect Camera::VisibleWorld() const
+{
+    return WorldToScreen().Inverse().MapBounds(Rect::Between({}, PixelSize()));
+}
 
 void Camera::Frame(const Rect& world, const Rect& screen)
 {
@@ -75,15 +87,30 @@ void Camera::Frame(const Rect& world, const Rect& screen)
         SetAndRedraw(*this, Framing_, Framing{world, screen});
 }
 
-void Camera::SetBackground(Color color) { SetAndRedraw(*this, Background_, color); }
+void Camera::SetBackground(Color color)
+{
+    SetAndRedraw(*this, Background_, color);
+}
 
-void Camera::OnEnabled() { Static<Enabled<Camera>>().Add(*this); }
+void Camera::OnEnabled()
+{
+    Static<Enabled<Camera>>().Add(*this);
+}
 
-void Camera::OnDisabled() { Static<Enabled<Camera>>().Remove(*this); }
+void Camera::OnDisabled()
+{
+    Static<Enabled<Camera>>().Remove(*this);
+}
 
-Rect WorldWindow::RestingRect() const { return RestingToScreen(Object()).MapBounds(Place().LocalRect()); }
+Rect WorldWindow::RestingRect() const
+{
+    return RestingToScreen(Object()).MapBounds(Place().LocalRect());
+}
 
-void WorldWindow::OnEnabled() { Static<Enabled<WorldWindow>>().Add(*this); }
+void WorldWindow::OnEnabled()
+{
+    Static<Enabled<WorldWindow>>().Add(*this);
+}
 
 void WorldWindow::OnDisabled()
 {

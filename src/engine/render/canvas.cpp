@@ -22,7 +22,10 @@ const Canvas& Canvas::Root() const
     return outer ? outer->Root() : *this;
 }
 
-bool Canvas::IsRoot() const { return &Root() == this; }
+bool Canvas::IsRoot() const
+{
+    return &Root() == this;
+}
 
 float Canvas::ScaleFactor() const
 {
@@ -30,13 +33,25 @@ float Canvas::ScaleFactor() const
     return scaler ? scaler->ScaleFor(Display::Current().Size()) : 1;
 }
 
-Sorting Canvas::GetSorting() const { return {Root().Sorting_.Layer, Sorting_.Order}; }
+Sorting Canvas::GetSorting() const
+{
+    return {Root().Sorting_.Layer, Sorting_.Order};
+}
 
-void Canvas::SetSortingLayer(std::string_view name) { SetAndRedraw(*this, Sorting_.Layer, SortingLayerId(name)); }
+void Canvas::SetSortingLayer(std::string_view name)
+{
+    SetAndRedraw(*this, Sorting_.Layer, SortingLayerId(name));
+}
 
-void Canvas::SetSortingOrder(int order) { SetAndRedraw(*this, Sorting_.Order, order); }
+void Canvas::SetSortingOrder(int order)
+{
+    SetAndRedraw(*this, Sorting_.Order, order);
+}
 
-void Canvas::SetOverrideSorting(bool overrides) { SetAndRedraw(*this, OverrideSorting_, overrides); }
+void Canvas::SetOverrideSorting(bool overrides)
+{
+    SetAndRedraw(*this, OverrideSorting_, overrides);
+}
 
 void Canvas::FitDisplay()
 {
@@ -99,6 +114,9 @@ void CanvasGroup::Describe(Fields& fields)
     fields("Alpha", Alpha_)("Interactable", Interactable)("BlocksTaps", BlocksTaps);
 }
 
-void CanvasGroup::SetAlpha(float alpha) { SetAndRedraw(*this, Alpha_, std::clamp(alpha, 0.0f, 1.0f)); }
+void CanvasGroup::SetAlpha(float alpha)
+{
+    SetAndRedraw(*this, Alpha_, std::clamp(alpha, 0.0f, 1.0f));
+}
 
 } // namespace Engine

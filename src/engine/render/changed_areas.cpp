@@ -13,7 +13,10 @@ constexpr size_t MostAreas = 12;
 /// Pixels that are worth painting needlessly to save an area.
 constexpr float CheapWaste = 64 * 64;
 
-float Pixels(const Rect& rect) { return rect.width * rect.height; }
+float Pixels(const Rect& rect)
+{
+    return rect.width * rect.height;
+}
 
 /// Adds the area, or merges it with the one beside which it wastes least.
 void Include(std::vector<Rect>& areas, Rect area)

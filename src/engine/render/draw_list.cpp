@@ -164,7 +164,8 @@ private:
 
 bool DrawItem::Covers(const Rect& area) const
 {
-    return Opacity >= 1 && Clip.Radius <= 0 && Look.IsPlainBox() && KeepsAxes(ToScreen) && Bounds.Intersection(area) == area;
+    return Opacity >= 1 && Clip.Radius <= 0 && Look.IsPlainBox() && KeepsAxes(ToScreen) &&
+           Bounds.Intersection(area) == area;
 }
 
 DrawList BuildDrawList()

@@ -55,9 +55,9 @@ private:
 
     static Cast CastFor(const Component& sample)
     {
-        for (const auto castTo : {CastTo<Graphic, &Roles::Drawn>, CastTo<Canvas, &Roles::Canvas>,
-                                  CastTo<CanvasGroup, &Roles::Group>, CastTo<ClipRect, &Roles::Clip>,
-                                  CastTo<SortingGroup, &Roles::Sorter>}) {
+        for (const auto castTo :
+             {CastTo<Graphic, &Roles::Drawn>, CastTo<Canvas, &Roles::Canvas>, CastTo<CanvasGroup, &Roles::Group>,
+              CastTo<ClipRect, &Roles::Clip>, CastTo<SortingGroup, &Roles::Sorter>}) {
             if (const Cast cast = castTo(sample))
                 return cast;
         }
@@ -77,7 +77,9 @@ struct Slot {
 
 void Sort(std::vector<Slot>& slots)
 {
-    const auto before = [](const Slot& a, const Slot& b) { return std::tie(a.Key, a.Index) < std::tie(b.Key, b.Index); };
+    const auto before = [](const Slot& a, const Slot& b) {
+        return std::tie(a.Key, a.Index) < std::tie(b.Key, b.Index);
+    };
     if (!std::is_sorted(slots.begin(), slots.end(), before))
         std::sort(slots.begin(), slots.end(), before);
 }
@@ -208,6 +210,9 @@ Rect PlacedObject::VisibleRect() const
     return ToScreen.MapBounds(Object->Place().LocalRect()).Intersection(Clip.Bounds);
 }
 
-std::vector<PlacedObject> ObjectsInDrawingOrder(Faded faded) { return TreeWalk(faded).Run(); }
+std::vector<PlacedObject> ObjectsInDrawingOrder(Faded faded)
+{
+    return TreeWalk(faded).Run();
+}
 
 } // namespace Engine

@@ -10,9 +10,15 @@ void Graphic::Describe(Fields& fields)
     Sorting_.Describe(fields);
 }
 
-void Graphic::SetColor(Color color) { SetAndRedraw(*this, Color_, color); }
+void Graphic::SetColor(Color color)
+{
+    SetAndRedraw(*this, Color_, color);
+}
 
-void Graphic::SetMaterial(Asset<Material> material) { SetAndRedraw(*this, Material_, std::move(material)); }
+void Graphic::SetMaterial(Asset<Material> material)
+{
+    SetAndRedraw(*this, Material_, std::move(material));
+}
 
 std::optional<Color> Graphic::MaterialColor(std::string_view name) const
 {
@@ -31,6 +37,9 @@ void Graphic::SetMaterialColor(std::string_view name, Color color)
     SetMaterial(std::move(copy));
 }
 
-void Graphic::SetSorting(Sorting sorting) { SetAndRedraw(*this, Sorting_, sorting); }
+void Graphic::SetSorting(Sorting sorting)
+{
+    SetAndRedraw(*this, Sorting_, sorting);
+}
 
 } // namespace Engine

@@ -12,7 +12,10 @@ constexpr float Tolerance = 0.01f;
 constexpr int AutoSizeSteps = 6;
 
 /// The air above the first line and below the last may leave the rectangle.
-Vec2 NeededEms(const ShapedText& text) { return text.Size - Vec2{0, ShapedText::LineHeight - 1}; }
+Vec2 NeededEms(const ShapedText& text)
+{
+    return text.Size - Vec2{0, ShapedText::LineHeight - 1};
+}
 
 bool FitsAlong(int axis, const TextGraphic::Setting& setting, float room)
 {
@@ -55,15 +58,30 @@ void TextGraphic::Reflow(T& field, T value)
         Stage::Current().MarkLayoutChanged();
 }
 
-void TextGraphic::SetText(std::string text) { Reflow(Text_, std::move(text)); }
+void TextGraphic::SetText(std::string text)
+{
+    Reflow(Text_, std::move(text));
+}
 
-void TextGraphic::SetFont(Asset<Font> font) { Reflow(Font_, std::move(font)); }
+void TextGraphic::SetFont(Asset<Font> font)
+{
+    Reflow(Font_, std::move(font));
+}
 
-void TextGraphic::SetRightToLeft(bool rightToLeft) { Reflow(RightToLeft_, rightToLeft); }
+void TextGraphic::SetRightToLeft(bool rightToLeft)
+{
+    Reflow(RightToLeft_, rightToLeft);
+}
 
-void TextGraphic::SetFontSize(float size) { Reflow(Size_, size); }
+void TextGraphic::SetFontSize(float size)
+{
+    Reflow(Size_, size);
+}
 
-void TextGraphic::SetAutoSize(bool autoSize) { Reflow(AutoSize_, autoSize); }
+void TextGraphic::SetAutoSize(bool autoSize)
+{
+    Reflow(AutoSize_, autoSize);
+}
 
 void TextGraphic::SetAutoSizeRange(float min, float max)
 {
@@ -71,9 +89,15 @@ void TextGraphic::SetAutoSizeRange(float min, float max)
     Reflow(MaxSize_, max);
 }
 
-void TextGraphic::SetGradientEnabled(bool enabled) { SetAndRedraw(*this, GradientEnabled_, enabled); }
+void TextGraphic::SetGradientEnabled(bool enabled)
+{
+    SetAndRedraw(*this, GradientEnabled_, enabled);
+}
 
-void TextGraphic::SetGradient(const TextGradient& gradient) { SetAndRedraw(*this, Gradient_, gradient); }
+void TextGraphic::SetGradient(const TextGradient& gradient)
+{
+    SetAndRedraw(*this, Gradient_, gradient);
+}
 
 void TextGraphic::SetGradientPreset(Asset<TextGradient> preset)
 {
@@ -103,9 +127,15 @@ Vec2 TextGraphic::PreferredSize(float width) const
     return setting.Text->Size * setting.EmSize;
 }
 
-bool TextGraphic::Overflows() const { return !Text_.empty() && !Fits(CurrentSetting(), Place().Size()); }
+bool TextGraphic::Overflows() const
+{
+    return !Text_.empty() && !Fits(CurrentSetting(), Place().Size());
+}
 
-bool TextGraphic::LacksGlyphs() const { return CurrentSetting().Text->LacksGlyphs; }
+bool TextGraphic::LacksGlyphs() const
+{
+    return CurrentSetting().Text->LacksGlyphs;
+}
 
 const TextGraphic::Setting& TextGraphic::CurrentSetting() const
 {
@@ -126,7 +156,10 @@ Vec2 TextGraphic::TextOrigin() const
     return {box.x + spare.x * Alignment(), box.Max().y - spare.y * down - text->Baseline * emSize};
 }
 
-float TextGraphic::LargestSize() const { return AutoSize_ && MaxSize_ > 0 ? MaxSize_ : Size_; }
+float TextGraphic::LargestSize() const
+{
+    return AutoSize_ && MaxSize_ > 0 ? MaxSize_ : Size_;
+}
 
 float TextGraphic::Alignment() const
 {

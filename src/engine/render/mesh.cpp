@@ -12,6 +12,9 @@ void MeshRenderer::Describe(Fields& fields)
     fields("Mesh", Mesh_);
 }
 
-void MeshRenderer::SetMesh(Asset<Mesh> mesh) { SetAndRedraw(*this, Mesh_, std::move(mesh)); }
+void MeshRenderer::SetMesh(Asset<Mesh> mesh)
+{
+    SetAndRedraw(*this, Mesh_, std::move(mesh));
+}
 
 } // namespace Engine

@@ -30,7 +30,10 @@ Span SnapEnds(Span span, float across)
     return {start, SnapToPixel(span.Start + span.Length) - start};
 }
 
-Rect RectOf(Span x, Span y) { return {x.Start, y.Start, x.Length, y.Length}; }
+Rect RectOf(Span x, Span y)
+{
+    return {x.Start, y.Start, x.Length, y.Length};
+}
 
 } // namespace
 
@@ -66,8 +69,14 @@ bool KeepsAxes(const Affine& transform)
     return (x.y == 0 && y.x == 0) || (x.x == 0 && y.y == 0);
 }
 
-bool IsUpright(const Affine& transform) { return KeepsAxes(transform) && transform.XAxis.x > 0 && transform.YAxis.y > 0; }
+bool IsUpright(const Affine& transform)
+{
+    return KeepsAxes(transform) && transform.XAxis.x > 0 && transform.YAxis.y > 0;
+}
 
-float LargestScale(const Affine& transform) { return std::max(transform.XAxis.Length(), transform.YAxis.Length()); }
+float LargestScale(const Affine& transform)
+{
+    return std::max(transform.XAxis.Length(), transform.YAxis.Length());
+}
 
 } // namespace Engine

@@ -66,6 +66,9 @@ void Sorting::Describe(Fields& fields)
 
 REGISTER_COMPONENT(SortingGroup);
 
-void SortingGroup::SetSorting(Sorting sorting) { SetAndRedraw(*this, Sorting_, sorting); }
+void SortingGroup::SetSorting(Sorting sorting)
+{
+    SetAndRedraw(*this, Sorting_, sorting);
+}
 
 } // namespace Engine

@@ -91,7 +91,10 @@ void SpriteGraphic::Describe(Fields& fields)
     fields("Fill", Fill_)("FillAmount", FillAmount_);
 }
 
-void SpriteGraphic::SetSprite(Sprite sprite) { SetAndRedraw(*this, Sprite_, std::move(sprite)); }
+void SpriteGraphic::SetSprite(Sprite sprite)
+{
+    SetAndRedraw(*this, Sprite_, std::move(sprite));
+}
 
 void SpriteGraphic::SetFillAmount(float amount)
 {

@@ -31,10 +31,15 @@ std::array<Slice, 3> Slices(int sampleLength, int start, int length)
 {
     const int head = sampleLength / 2;
     const int tail = sampleLength - head - 1;
-    return {{{0, head, start, head}, {head, 1, start + head, length - head - tail}, {head + 1, tail, start + length - tail, tail}}};
+    return {{{0, head, start, head},
+             {head, 1, start + head, length - head - tail},
+             {head + 1, tail, start + length - tail, tail}}};
 }
 
-bool ShareCorners(const ScreenClip& a, const ScreenClip& b) { return a.Radius == b.Radius && a.Rounded == b.Rounded; }
+bool ShareCorners(const ScreenClip& a, const ScreenClip& b)
+{
+    return a.Radius == b.Radius && a.Rounded == b.Rounded;
+}
 
 } // namespace
 
@@ -46,7 +51,8 @@ AreaPainter::AreaPainter(QImage& target, const DrawList& list, Stamps& stamps)
 void AreaPainter::Paint(const Rect& area)
 {
     const auto& items = List_.Items;
-    const auto cover = std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return item.Covers(area); });
+    const auto cover =
+        std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return item.Covers(area); });
     if (cover == items.rend())
         Painter_.fillRect(InImage(area), ToQt(List_.Background.WithAlpha(1)));
 
@@ -79,7 +85,8 @@ AreaPainter::Corners AreaPainter::SaveCorners(const ScreenClip& clip, const Rect
     for (const auto& [x, width] : {std::pair{box.x, near}, {box.Max().x - far.x, far.x}}) {
         for (const auto& [y, height] : {std::pair{box.y, near}, {box.Max().y - far.y, far.y}}) {
             if (const QRect part = InImage(Rect{x, y, width, height}.Intersection(area)); !part.isEmpty())
-                corners.push_back({Target_.copy(part).convertedTo(QImage::Format_ARGB32_Premultiplied), part.topLeft()});
+                corners.push_back(
+                    {Target_.copy(part).convertedTo(QImage::Format_ARGB32_Premultiplied), part.topLeft()});
         }
     }
     return corners;
@@ -129,7 +136,8 @@ void AreaPainter::PaintBoxShadow(const DrawItem& item)
     const int reach = shadow.Reach();
     const float least = 2 * (radius + static_cast<float>(reach)) + 1;
     const Vec2 size{std::min(cast.width, least), std::min(cast.height, least)};
-    const QImage sample = Stamps_.ShadowOf({.Content = BoxFigure{radius, box.Corners}, .Size = size, .Shadow = {{shadow.Tint, {}, shadow.Softness}}});
+    const QImage sample = Stamps_.ShadowOf(
+        {.Content = BoxFigure{radius, box.Corners}, .Size = size, .Shadow = {{shadow.Tint, {}, shadow.Softness}}});
 
     const QRect whole = InImage(cast).adjusted(-reach, -reach, reach, reach);
     for (const Slice& row : Slices(sample.height(), whole.y(), whole.height())) {
@@ -144,6 +152,9 @@ void AreaPainter::PaintBoxShadow(const DrawItem& item)
     }
 }
 
-QRect AreaPainter::InImage(const Rect& rect) const { return ToImage(rect, List_.Screen.height); }
+QRect AreaPainter::InImage(const Rect& rect) const
+{
+    return ToImage(rect, List_.Screen.height);
+}
 
 } // namespace Platform

@@ -7,7 +7,10 @@
 namespace Platform {
 namespace {
 
-QRectF ToQt(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+QRectF ToQt(const Rect& rect)
+{
+    return {rect.x, rect.y, rect.width, rect.height};
+}
 
 QPainterPath BoxPath(const BoxFigure& box, Vec2 size)
 {
@@ -23,7 +26,8 @@ QPainterPath MeshPath(const Mesh& mesh, Vec2 size)
 {
     QPolygonF polygon;
     for (const Vec2 point : mesh.Points)
-        polygon << QPointF((std::clamp(point.x, -0.5f, 0.5f) + 0.5) * size.x, (std::clamp(point.y, -0.5f, 0.5f) + 0.5) * size.y);
+        polygon << QPointF((std::clamp(point.x, -0.5f, 0.5f) + 0.5) * size.x,
+                           (std::clamp(point.y, -0.5f, 0.5f) + 0.5) * size.y);
     QPainterPath path;
     path.addPolygon(polygon);
     path.closeSubpath();
@@ -49,7 +53,8 @@ QPainterPath RunPath(const GlyphLines::Run& run, qreal emSize, bool onWholePixel
 void Stroke(QPainter& painter, const QPainterPath& path, const std::optional<Figure::Stroke>& outline)
 {
     if (outline)
-        painter.strokePath(path, QPen(Platform::ToQt(outline->Tint), 2 * outline->Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(
+            path, QPen(Platform::ToQt(outline->Tint), 2 * outline->Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 void PaintText(QPainter& painter, const Figure& figure, const TextFigure& text)
@@ -76,7 +81,8 @@ QBrush CornerBrush(const TextGradient& corners, const QRectF& box)
     pixels.setPixelColor(0, 1, Platform::ToQt(corners.TopLeft));
     pixels.setPixelColor(1, 1, Platform::ToQt(corners.TopRight));
     QBrush brush(pixels);
-    brush.setTransform(QTransform::fromTranslate(box.x(), box.y()).scale(box.width(), box.height()).translate(-0.5, -0.5));
+    brush.setTransform(
+        QTransform::fromTranslate(box.x(), box.y()).scale(box.width(), box.height()).translate(-0.5, -0.5));
     return brush;
 }
 
@@ -141,7 +147,8 @@ void PaintOutlines(QPainter& painter, const Figure& figure)
     if (const auto* text = std::get_if<TextFigure>(&figure.Content))
         return PaintText(painter, figure, *text);
     const auto* box = std::get_if<BoxFigure>(&figure.Content);
-    const QPainterPath path = box ? BoxPath(*box, figure.Size) : MeshPath(*std::get<Asset<Mesh>>(figure.Content), figure.Size);
+    const QPainterPath path =
+        box ? BoxPath(*box, figure.Size) : MeshPath(*std::get<Asset<Mesh>>(figure.Content), figure.Size);
     Stroke(painter, path, figure.Outline);
     painter.fillPath(path, BrushOf(figure));
 }

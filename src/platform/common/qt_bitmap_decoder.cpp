@@ -4,7 +4,10 @@
 
 namespace Platform {
 
-bool QtBitmapDecoder::CanDecode(std::string_view bytes) const { return !DecodeBitmap(bytes).isNull(); }
+bool QtBitmapDecoder::CanDecode(std::string_view bytes) const
+{
+    return !DecodeBitmap(bytes).isNull();
+}
 
 QImage DecodeBitmap(std::string_view bytes)
 {

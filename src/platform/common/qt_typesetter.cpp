@@ -85,7 +85,8 @@ QRectF AddLine(GlyphLines& text, const QTextLine& line, qreal left, const std::v
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
             for (qsizetype index = 0; index < glyphs.size(); ++index)
-                ink |= run.rawFont().pathForGlyph(glyphs[index]).controlPointRect().translated(positions[index] + offset);
+                ink |=
+                    run.rawFont().pathForGlyph(glyphs[index]).controlPointRect().translated(positions[index] + offset);
             text.LacksGlyphs |= glyphs.contains(0);
             text.Runs.push_back({.Glyphs = run, .Offset = offset, .Tint = range.Tint});
         }
@@ -104,7 +105,10 @@ QString WithoutTags(std::string_view marked, std::vector<TintedRange>& ranges)
     return plain;
 }
 
-float Ems(qreal pixels) { return static_cast<float>(pixels / Em); }
+float Ems(qreal pixels)
+{
+    return static_cast<float>(pixels / Em);
+}
 
 std::shared_ptr<const ShapedText> Typeset(const TextRequest& request)
 {

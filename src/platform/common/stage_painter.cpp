@@ -35,7 +35,8 @@ void StagePainter::Paint(QImage& target, std::span<const PixelRect> areas)
     AreaPainter painter(pixels, List_, *Stamps_);
     for (const auto& [x, y, width, height] : areas) {
         const QRect area = QRect(x, y, width, height) & pixels.rect();
-        const Vec2 min{static_cast<float>(area.x()), List_.Screen.height - static_cast<float>(area.y() + area.height())};
+        const Vec2 min{static_cast<float>(area.x()),
+                       List_.Screen.height - static_cast<float>(area.y() + area.height())};
         if (!area.isEmpty())
             painter.Paint({min.x, min.y, static_cast<float>(area.width()), static_cast<float>(area.height())});
     }
