@@ -24,4 +24,15 @@ std::string ReadFile(const std::filesystem::path& path)
     return bytes;
 }
 
+void WriteFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wbe");
+    const bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = file && std::fclose(file) == 0;
+    if (!written || !closed) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), path.string());
+    }
+}
+
 } // namespace Engine

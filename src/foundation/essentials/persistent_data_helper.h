@@ -76,6 +76,12 @@ protected:
         return [json = ToJson(static_cast<T&>(*this))]() mutable { return std::move(json); };
     }
 
+    /// For `CaptureJson`: copies the record now and writes its JSON off the frame.
+    Platform::Storage::Producer CaptureCopy() const
+    {
+        return [copy = std::make_shared<T>(static_cast<const T&>(*this))] { return ToJson(*copy); };
+    }
+
 private:
     static T ReadRecord(const std::filesystem::path& path)
     {

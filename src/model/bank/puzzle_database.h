@@ -2,9 +2,10 @@
 
 #pragma once
 
-#include "foundation/essentials/u_dictionary.h"
+#include "foundation/essentials/udictionary.h"
 #include "model/bank/puzzle_data.h"
 
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct PuzzleDatabase {
     PuzzleAverageTimesDictionary AverageTimes;     ///< In milliseconds.
     CampaignPuzzleDatabaseDictionary CampaignData; ///< Not stored.
 
+    auto StoredPuzzles() const { return Puzzles | std::views::values; }
     /// Quickest first; equal times keep their stored order.
     std::vector<const PuzzleData*> SortedByMedianTime() const;
 

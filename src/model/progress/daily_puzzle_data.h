@@ -62,6 +62,9 @@ public:
     void AfterRead();
 
 private:
+    /// The record grows with every game and is saved every second of play.
+    Platform::Storage::Producer CaptureJson() override { return CaptureCopy(); }
+
     GameReport& OpenReport(const SudokuPuzzle& puzzle);
     std::optional<Ticks> UnclaimedCup(Ticks date) const;
     void AwardCup(Ticks monthStart);

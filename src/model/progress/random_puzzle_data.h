@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/essentials/persistent_data_helper.h"
-#include "foundation/essentials/u_dictionary.h"
+#include "foundation/essentials/udictionary.h"
 #include "model/progress/saved_game.h"
 #include "model/progress/statistics.h"
 
@@ -40,6 +40,9 @@ public:
     void Describe(Fields& fields);
 
 private:
+    /// The record grows with every game and is saved every second of play.
+    Platform::Storage::Producer CaptureJson() override { return CaptureCopy(); }
+
     Sudoku::Statistics& StatisticsOf(GameDifficulty difficulty);
     GameReport& LastReport(const SudokuPuzzle& puzzle);
 

@@ -7,7 +7,7 @@
 
 namespace Brevanto::Sudoku {
 
-class StatisticsManager final : public Quorrel::Essentials::Manager<StatisticsManager> {
+class StatisticsManager final : public Manager<StatisticsManager> {
 public:
     void Initialize() override;
     void SaveData() override;

@@ -1,17 +1,16 @@
 #include "platform/desktop/desktop_device.h"
 
+#include "platform/desktop/user_data_folder.h"
+
 #include <QRandomGenerator>
-#include <QStandardPaths>
 
 namespace Platform {
 namespace {
 
 DeviceOptions WithDefaults(DeviceOptions options)
 {
-    if (options.DataFolder.empty()) {
-        const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        options.DataFolder = std::filesystem::path(userData.toStdString()) / "ploventa";
-    }
+    if (options.DataFolder.empty())
+        options.DataFolder = UserDataFolder();
     options.Seed = options.Seed.value_or(QRandomGenerator::system()->generate64());
     return options;
 }

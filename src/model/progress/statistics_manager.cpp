@@ -1,0 +1,42 @@
+#include "model/progress/statistics_manager.h"
+
+namespace Brevanto::Sudoku {
+
+void StatisticsManager::Initialize()
+{
+    StatsData_ = StatsData::Load(StatsData::FileName);
+    SessionData_.Reset();
+}
+
+void StatisticsManager::SaveData()
+{
+    if (IsLoaded())
+        StatsData_.Save(false);
+}
+
+void StatisticsManager::DeleteData()
+{
+    if (IsLoaded())
+        StatsData_.Clear();
+    StatsData_ = StatsData::Load(StatsData::FileName);
+}
+
+void StatisticsManager::LogSession()
+{
+    StatsData().LogSession();
+    SessionData().LogSession();
+}
+
+void StatisticsManager::LogAD()
+{
+    StatsData().LogAD();
+    SessionData().LogAD();
+}
+
+void StatisticsManager::LogGameOver(bool isDaily, bool victory)
+{
+    StatsData().LogGameOver(isDaily, victory);
+    SessionData().LogGameOver(isDaily, victory);
+}
+
+} // namespace Brevanto::Sudoku
