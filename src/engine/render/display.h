@@ -23,6 +23,9 @@ public:
 
     Signal<> OnResized;
 
+    /// Allows a painter to draw graphics of compatible materials in one go. The software painter draws them singly.
+    bool BatchesMaterials = false;
+
 private:
     Vec2 Size_{540, 960};
     Insets Unsafe_;

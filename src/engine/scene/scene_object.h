@@ -162,4 +162,18 @@ private:
     bool Dying_ = false;
 };
 
+/// For the parts that a template may leave out: an empty reference is skipped.
+inline void SetActive(const Ref<SceneObject>& object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+/// The same for a component's object.
+inline void SetActive(const Ref<Component>& component, bool active)
+{
+    if (component)
+        component->Object().SetActive(active);
+}
+
 } // namespace Engine
