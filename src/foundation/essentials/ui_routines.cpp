@@ -19,13 +19,14 @@ Routine WaitThenCall(Ref<Component> subject, float seconds, std::function<void()
 
 } // namespace
 
-RoutineHandle WaitForAnimation(const Ref<AnimationHelper>& helper, std::function<void()> onAnimationComplete,
+RoutineHandle WaitForAnimation(const Ref<Quorrel::AnimationHelper>& helper, std::function<void()> onAnimationComplete,
                                float delay)
 {
     return RunRoutine(WaitForAnimationRoutine(helper, std::move(onAnimationComplete), delay));
 }
 
-Routine WaitForAnimationRoutine(Ref<AnimationHelper> helper, std::function<void()> onAnimationComplete, float delay)
+Routine WaitForAnimationRoutine(Ref<Quorrel::AnimationHelper> helper, std::function<void()> onAnimationComplete,
+                                float delay)
 {
     if (helper)
         co_await WaitThenCall(helper, helper->GetCurrentClipLength() + delay, onAnimationComplete);

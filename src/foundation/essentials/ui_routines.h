@@ -14,10 +14,10 @@
 namespace Brevanto::Utilities {
 
 /// Calls back `delay` seconds after the length of the helper's current clip, unless the helper is gone by then.
-RoutineHandle WaitForAnimation(const Ref<AnimationHelper>& helper, std::function<void()> onAnimationComplete,
+RoutineHandle WaitForAnimation(const Ref<Quorrel::AnimationHelper>& helper, std::function<void()> onAnimationComplete,
                                float delay = 0);
 /// The same, unstarted, for a routine to await. A negative `delay` ends the wait before the clip ends.
-Routine WaitForAnimationRoutine(Ref<AnimationHelper> helper, std::function<void()> onAnimationComplete = {},
+Routine WaitForAnimationRoutine(Ref<Quorrel::AnimationHelper> helper, std::function<void()> onAnimationComplete = {},
                                 float delay = 0);
 
 /// Calls back `delay` seconds after the length of the animator's current state, unless the animator is gone by then.

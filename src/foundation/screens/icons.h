@@ -6,7 +6,33 @@
 
 namespace Brevanto::Sudoku {
 
-enum class Icons { Ads, Back, Best, Calendar, Clock, Close, Friends, Games, Gift, Home, Light, Next, Notes, Palette, Play, Rate, Restart, Scope, Settings, Shop, Stats, Submit, Trophy, Sound, };
-NAME_ENUM(Icons, Ads, Back, Best, Calendar, Clock, Close, Friends, Games, Gift, Home, Light, Next, Notes, Palette, Play, Rate, Restart, Scope, Settings, Shop, Stats, Submit, Trophy, Sound)
+enum class Icons {
+    Ads,
+    Back,
+    Best,
+    Calendar,
+    Clock,
+    Close,
+    Friends,
+    Games,
+    Gift,
+    Home,
+    Light,
+    Next,
+    Notes,
+    Palette,
+    Play,
+    Rate,
+    Restart,
+    Scope,
+    Settings,
+    Shop,
+    Stats,
+    Submit,
+    Trophy,
+    Sound,
+};
+NAME_ENUM(Icons, Ads, Back, Best, Calendar, Clock, Close, Friends, Games, Gift, Home, Light, Next, Notes, Palette, Play,
+          Rate, Restart, Scope, Settings, Shop, Stats, Submit, Trophy, Sound)
 
 } // namespace Brevanto::Sudoku

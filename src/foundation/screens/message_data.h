@@ -11,8 +11,18 @@
 
 namespace Brevanto::Sudoku::UI {
 
-enum class MessageLayoutOptions { OverwriteGame, GameOver, NoHintsAd, GameOverAd, NoHints, ContinueDaily, GenericConfirm, ExtraHints, };
-NAME_ENUM(MessageLayoutOptions, OverwriteGame, GameOver, NoHintsAd, GameOverAd, NoHints, ContinueDaily, GenericConfirm, ExtraHints)
+enum class MessageLayoutOptions {
+    OverwriteGame,
+    GameOver,
+    NoHintsAd,
+    GameOverAd,
+    NoHints,
+    ContinueDaily,
+    GenericConfirm,
+    ExtraHints,
+};
+NAME_ENUM(MessageLayoutOptions, OverwriteGame, GameOver, NoHintsAd, GameOverAd, NoHints, ContinueDaily, GenericConfirm,
+          ExtraHints)
 
 struct MessageButton {
     std::function<void()> Callback = {};
