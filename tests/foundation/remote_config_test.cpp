@@ -119,7 +119,6 @@ TEST_F(RemoteConfigTest, ActivatedValuesOutliveTheRunAndEveryBadAnswer)
     Device.Storage.Write("remote_config.json", "damaged");
     StartAndSettle(server.Url());
     EXPECT_EQ(Read(Config::ParseErrorLimit), 5);
-    TakeFaults();
 }
 
 TEST_F(RemoteConfigTest, FramesGoOnWhileTheServerIsSilent)

@@ -17,7 +17,7 @@ SceneTest::~SceneTest()
 void SceneTest::RunFrames(int count)
 {
     for (int frame = 0; frame < count; ++frame) {
-        Device.Http.FinishExchanges();
+        Platform::Http::Current().FinishExchanges();
         Device.Clock.Advance(std::chrono::duration<double>(1.0 / FramesPerSecond));
         Loop.RunFrame(1.0f / FramesPerSecond);
     }

@@ -83,6 +83,8 @@ void RemoteConfigManager::ParseRecord(std::string_view key, const std::function<
     std::string text;
     ParseVar(text, key);
     try {
+        if (Trim(text) == "null")
+            throw RecordError("expected an object");
         read(text);
     } catch (const RecordError& error) {
         LogWarning(fmt::format("Remote value \"{}\" does not parse: {}", key, error.what()));
