@@ -31,8 +31,12 @@ public:
     /// Returns once every write has reached the disk or been reported. The host calls it on pause and on quit.
     virtual void Flush() = 0;
 
-    /// None when there is no such file. This and the next two throw `std::system_error` when the disk refuses.
+    /// None when there is no such file. This and the rest of its group throw `std::system_error` when the disk refuses.
     virtual std::optional<std::string> Read(const Path& file) = 0;
+    /// Blocks, for the caller who must know of a failure.
+    virtual void WriteNow(const Path& file, std::string_view bytes) = 0;
+    /// For logs: it is not synced, and a kill may cut it short.
+    virtual void Append(const Path& file, std::string_view bytes) = 0;
     virtual void Remove(const Path& file) = 0;
     virtual void CreateFolder(const Path& folder) = 0;
 

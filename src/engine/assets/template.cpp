@@ -120,15 +120,12 @@ void Visit(Fields& fields, Template& value)
 
 void InstantiateScene(std::string_view path)
 {
-    std::vector<Ref<SceneObject>> waking;
+    std::vector<SceneObject*> waking;
     for (const Blueprint::Root& root : ExpectScene(true, LoadPlan(path))->Plan.Build(nullptr)) {
         if (root.Active)
             waking.emplace_back(root.Object);
     }
-    for (const Ref<SceneObject>& root : waking) {
-        if (root)
-            root->SetActive(true);
-    }
+    SceneObject::ActivateTogether(waking);
 }
 
 void PreloadScene(std::string_view path)

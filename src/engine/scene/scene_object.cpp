@@ -34,21 +34,37 @@ void SceneObject::SetActive(bool active)
     RefreshActivity();
 }
 
+void SceneObject::ActivateTogether(const std::vector<SceneObject*>& objects)
+{
+    std::vector<Component*> affected;
+    for (SceneObject* object : objects) {
+        object->ActiveSelf_ = true;
+        object->SpreadActivity(affected);
+    }
+    for (Component* component : affected)
+        component->Update();
+}
+
 // Every flag is set before any component hears of it, so that each one finds the whole tree in its new state.
 void SceneObject::RefreshActivity()
+{
+    std::vector<Component*> affected;
+    SpreadActivity(affected);
+    for (Component* component : affected)
+        component->Update();
+}
+
+void SceneObject::SpreadActivity(std::vector<Component*>& affected)
 {
     const bool active = ActiveSelf_ && (!Parent_ || Parent_->ActiveInHierarchy_);
     if (active == ActiveInHierarchy_)
         return;
     Stage::Current().MarkLayoutChanged();
 
-    std::vector<Component*> affected;
     Walk([&](SceneObject& object) {
         object.ActiveInHierarchy_ = active;
         object.Collect(affected);
     });
-    for (Component* component : affected)
-        component->Update();
 }
 
 void SceneObject::NotifyResized()

@@ -36,6 +36,8 @@ public:
     bool IsActiveSelf() const { return ActiveSelf_; }
     bool IsActiveInHierarchy() const { return ActiveInHierarchy_; }
     void SetActive(bool active);
+    /// All are active before any is created, so that a search from one finds the others.
+    static void ActivateTogether(const std::vector<SceneObject*>& objects);
 
     SceneObject* Parent() const { return Parent_; }
     SceneObject& Root();
@@ -149,6 +151,7 @@ private:
 
     std::vector<SceneObject*>& Siblings() const;
     void RefreshActivity();
+    void SpreadActivity(std::vector<Component*>& affected);
     void NotifyResized();
 
     Placement Placement_{*this};

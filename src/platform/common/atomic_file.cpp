@@ -7,21 +7,6 @@
 #include <system_error>
 
 namespace Platform {
-namespace {
-
-bool WriteAll(int file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(file, bytes.data(), bytes.size());
-        if (written >= 0)
-            bytes.remove_prefix(static_cast<size_t>(written));
-        else if (errno != EINTR)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std::optional<WriteStep> failAt)
 {
@@ -37,7 +22,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, std:
     std::optional<FileDescriptor> file;
     perform(WriteStep::Create,
             [&] { return file.emplace(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).Get() >= 0; });
-    perform(WriteStep::Write, [&] { return WriteAll(file->Get(), bytes); });
+    perform(WriteStep::Write, [&] { return file->WriteAll(bytes); });
     perform(WriteStep::Sync, [&] { return ::fsync(file->Get()) == 0; });
     perform(WriteStep::Rename, [&] { return std::rename(temporary.c_str(), path.c_str()) == 0; });
 

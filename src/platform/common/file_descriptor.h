@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string_view>
 
 namespace Platform {
 
@@ -27,6 +29,18 @@ public:
     }
 
     int Get() const { return Number_; }
+
+    bool WriteAll(std::string_view bytes) const
+    {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(Number_, bytes.data(), bytes.size());
+            if (written >= 0)
+                bytes.remove_prefix(static_cast<size_t>(written));
+            else if (errno != EINTR)
+                return false;
+        }
+        return true;
+    }
 
 private:
     const int Number_;

@@ -78,6 +78,18 @@ std::optional<std::string> FolderStorage::Read(const Path& file)
     return fs::exists(path) ? std::optional(ReadFile(path)) : std::nullopt;
 }
 
+void FolderStorage::WriteNow(const Path& file, std::string_view bytes)
+{
+    ReplaceFile(Settle(file), bytes, FailAt_);
+}
+
+void FolderStorage::Append(const Path& file, std::string_view bytes)
+{
+    const FileDescriptor opened(Settle(file), O_WRONLY | O_CREAT | O_APPEND);
+    if (opened.Get() < 0 || !opened.WriteAll(bytes))
+        throw std::system_error(errno, std::generic_category(), file.native());
+}
+
 void FolderStorage::Remove(const Path& file)
 {
     fs::remove(Settle(file));

@@ -29,6 +29,8 @@ public:
     void Write(const Path& file, Producer produce) override;
     void Flush() override;
     std::optional<std::string> Read(const Path& file) override;
+    void WriteNow(const Path& file, std::string_view bytes) override;
+    void Append(const Path& file, std::string_view bytes) override;
     void Remove(const Path& file) override;
     void CreateFolder(const Path& folder) override;
     void SetAside(const Path& file, std::string_view reason) override;
