@@ -98,7 +98,8 @@ public:
         template <typename First, typename... Rest>
         explicit promise_type(First& first, Rest&...)
         {
-            if constexpr (std::derived_from<std::remove_cv_t<First>, Referable>) {
+            // For the object of a member function, GCC 12 deduces `First` as a reference.
+            if constexpr (std::derived_from<std::remove_cvref_t<First>, Referable>) {
                 Self = first;
                 HasSelf = true;
             }
