@@ -135,7 +135,8 @@ TEST_F(Localization, LabelComponentsFollowTheLanguage)
         <object name="B"><Label/><LocalizationAutoUpdater _UniquePlatform="true" _AndroidKey="NO" _ToUpper="true"/></object>
         <object name="C"><Label/><LocalizationCompositeAutoUpdater _KeyList="YES NO" _Format="{1}/{0}"/></object>
         <object name="D"><Label/><LocalizationParamsAutoUpdater _LocalizationKey="IAP_HINTS" _Params="3"/></object>
-      </object>)").Instantiate();
+      </object>)")
+                              .Instantiate();
     const auto shown = [&] {
         std::string texts;
         for (const Label* label : labels.GetAllInChildren<Label>())

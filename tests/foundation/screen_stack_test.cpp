@@ -92,12 +92,16 @@ protected:
         At(step, [] { throw std::runtime_error("broken"); });
     }
 
-    void Settle() { ASSERT_TRUE(RunUntil([this] { return !UI.IsBusy(); })); }
+    void Settle()
+    {
+        ASSERT_TRUE(RunUntil([this] { return !UI.IsBusy(); }));
+    }
     void PressClose() { UI.GetTopScreen()->Object().Find("Close")->Get<Button>()->OnClick.Raise(); }
 
     ContentOverlay Content{TestData("screen_stack")};
-    UIManager& UI = Template::Parse(R"(<object name="UI"><UIManager RootCanvas="@" UseLoadingScreen="true"/><Canvas/></object>)")
-                        .Instantiate<UIManager>();
+    UIManager& UI =
+        Template::Parse(R"(<object name="UI"><UIManager RootCanvas="@" UseLoadingScreen="true"/><Canvas/></object>)")
+            .Instantiate<UIManager>();
 };
 
 TEST_F(ScreenStack, RequestsRunOneAtATimeAndOnlyTheLastScreenGetsTheFocus)
@@ -202,7 +206,8 @@ TEST_F(ScreenStack, APushThatWasUnderWayDoesNotUseUpTheLoadingScreen)
     UI.LoadingUntilPush();
     UI.QueuePush(A);
     Settle();
-    EXPECT_EQ(TakeSteps(), "Slow.push Slow.focus() cover.focus() Slow.blur A.push cover.blur A.uncovered A.focus(Slow)");
+    EXPECT_EQ(TakeSteps(),
+              "Slow.push Slow.focus() cover.focus() Slow.blur A.push cover.blur A.uncovered A.focus(Slow)");
 }
 
 TEST_F(ScreenStack, OneScreenOfATemplateIsKeptForReuse)
@@ -295,8 +300,9 @@ TEST(ScreenData, ValuesAreReadAsTheirOwnType)
     EXPECT_EQ(data.TryGet<int>("absent"), std::nullopt);
 
     EXPECT_THROW(data.Add("count", 2), std::invalid_argument);
-    EXPECT_THAT([&] { data.Get<bool>("count"); },
-                testing::ThrowsMessage<std::exception>("[UIScreen.Data] Could not cast data object 'count' to type 'bool'"));
+    EXPECT_THAT(
+        [&] { data.Get<bool>("count"); },
+        testing::ThrowsMessage<std::exception>("[UIScreen.Data] Could not cast data object 'count' to type 'bool'"));
     EXPECT_THAT([&] { data.Get("absent"); },
                 testing::ThrowsMessage<std::exception>("[UIScreen.Data] No object found for key 'absent'"));
 }

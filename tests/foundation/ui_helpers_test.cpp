@@ -28,7 +28,8 @@ TEST_F(ClickGuard, OnePressShutsOutEveryButtonForAMomentEvenWhenItsCallbackFails
     int clicks = 0;
     ButtonExt::AddOnClickListener(broken, [] { throw std::runtime_error("broken"); });
     ButtonExt::AddOnClickListener(counting, [&] { clicks += 100; });
-    ButtonExt::AddOnClickListener(counting, [&] { ++clicks; }, true);
+    ButtonExt::AddOnClickListener(
+        counting, [&] { ++clicks; }, true);
 
     broken.OnClick.Raise();
     EXPECT_EQ(TakeFaults().size(), 1u);
@@ -46,11 +47,13 @@ TEST_F(UiRoutines, TheWaitLastsAsLongAsTheCurrentClipPlusTheDelay)
     const LogCapture log;
     auto& helper = Template::Parse(R"(<object name="Box"><AnimationHelper><AnimationClips>
         <clip Name="Short" Length="0.1"/><clip Name="Long" Length="1.5"/>
-      </AnimationClips></AnimationHelper></object>)").Instantiate<AnimationHelper>();
+      </AnimationClips></AnimationHelper></object>)")
+                       .Instantiate<AnimationHelper>();
     helper.PlayClip(0);
     helper.PlayClip(1);
     int calls = 0;
-    Brevanto::Utilities::WaitForAnimation(helper, [&] { ++calls; }, 0.2f);
+    Brevanto::Utilities::WaitForAnimation(
+        helper, [&] { ++calls; }, 0.2f);
     Brevanto::Utilities::WaitForAnimation(nullptr, [&] { ++calls; });
 
     RunSeconds(1.4f);
@@ -72,7 +75,8 @@ TEST_F(UiRoutines, TheCounterStopsAtItsLimitAndTheBarTakesOneSecond)
     bar.SetFillAmount(0);
     bool finished = false;
     RunRoutine(Brevanto::Utilities::FillCounterFormatTwoNumbersRoutine(counter, "{0}/{1}", 8, 12, 10, 4));
-    RunRoutine(Brevanto::Utilities::FillProgressBarRoutine(bar, 0, 4, 5, [&] { finished = true; }, 2));
+    RunRoutine(Brevanto::Utilities::FillProgressBarRoutine(
+        bar, 0, 4, 5, [&] { finished = true; }, 2));
 
     RunSeconds(0.5f);
     EXPECT_EQ(counter.Text(), "9/10");
@@ -96,7 +100,8 @@ TEST_F(TweenPresets, PresetsAreAppendedJoinedAndInsertedAndSurviveACopy)
           <_OnComplete><Action Target="@Mark" Name="SetActive" Argument="true"/></_OnComplete>
         </TweenAnimator>
         <object name="Mark"/>
-      </object>)").Instantiate();
+      </object>)")
+                                    .Instantiate();
     SceneObject& box = Instantiate(source, nullptr);
 
     RunSeconds(1);

@@ -77,7 +77,10 @@ struct Punch {
     int Vibrato = 0;
     float Elasticity = 0;
 
-    Fields& List(Fields& fields) { return fields("_Direction", Direction)("_Vibrato", Vibrato)("_Elasticity", Elasticity); }
+    Fields& List(Fields& fields)
+    {
+        return fields("_Direction", Direction)("_Vibrato", Vibrato)("_Elasticity", Elasticity);
+    }
 };
 
 struct PunchAnchorPosTweenData final : RectTweenData, Punch {
@@ -124,7 +127,10 @@ struct ShakeRotationTweenData final : TransformTweenData, Shake {
     Vec3 RotationAxis;
 
     Tween GetTween() override;
-    void Describe(Fields& fields) override { TransformTweenData::Describe(List(fields)("_RotationAxis", RotationAxis)); }
+    void Describe(Fields& fields) override
+    {
+        TransformTweenData::Describe(List(fields)("_RotationAxis", RotationAxis));
+    }
 };
 
 /// Switches an object on or off once its duration, of at least a moment, has passed.
