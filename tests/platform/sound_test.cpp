@@ -1,6 +1,7 @@
 // The recorded sounds and the mixer, judged by what comes out of OpenAL.
 
 #include "engine/data/content.h"
+#include "platform/desktop/desktop_sound.h"
 #include "platform/scripted/loopback_sound.h"
 #include "support/samples.h"
 
@@ -112,6 +113,17 @@ TEST(Sound, InACrowdTheMostImportantVoicesAreHeard)
 
     late->Configure({.Priority = 0});
     EXPECT_GT(Loudness(sound.Render(0.3)), 0.01);
+}
+
+TEST(Sound, TheDesktopEndsAnEffectAndKeepsALoopGoingWithOrWithoutADevice)
+{
+    DesktopSound sound;
+    const auto loop = sound.Play({"click"}, {.Volume = 0, .Loop = true});
+    const auto effect = sound.Play({"positive"}, {.Volume = 0});
+    for (int waits = 0; waits < 3000 && !effect->HasEnded(); ++waits)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(effect->HasEnded());
+    EXPECT_FALSE(loop->HasEnded());
 }
 
 TEST(Sound, AMissingClipIsAContentError)

@@ -39,13 +39,19 @@ QDBusMessage NotifyCall(const Notification& notification)
     return call;
 }
 
-/// `owner` ends the wait for the answer when it is destroyed.
-void Show(const Notification& notification, QObject* owner)
+QDBusConnection BusAt(const std::string& address)
 {
-    const QDBusPendingCall call = QDBusConnection::sessionBus().asyncCall(NotifyCall(notification));
+    const QString name = QString::fromStdString(address);
+    return address.empty() ? QDBusConnection::sessionBus() : QDBusConnection::connectToBus(name, name);
+}
+
+/// `owner` ends the wait for the answer when it is destroyed.
+void Show(const Notification& notification, const QDBusConnection& bus, QObject* owner)
+{
+    const QDBusPendingCall call = bus.asyncCall(NotifyCall(notification));
     const auto logIfRefused = [call, notification] {
         if (call.isError())
-            LogWarning(fmt::format("No notification service showed \"{}: {}\"", notification.Title, notification.Body));
+            LogNotice(fmt::format("No notification service showed \"{}: {}\"", notification.Title, notification.Body));
     };
     if (call.isFinished())
         logIfRefused();
@@ -55,7 +61,10 @@ void Show(const Notification& notification, QObject* owner)
 
 } // namespace
 
-DesktopNotifications::DesktopNotifications(std::string launchedBy) : Notifications(std::move(launchedBy)) {}
+DesktopNotifications::DesktopNotifications(std::string launchedBy, std::string busAddress)
+    : Notifications(std::move(launchedBy)), BusAddress_(std::move(busAddress))
+{
+}
 
 DesktopNotifications::~DesktopNotifications() = default;
 
@@ -73,7 +82,7 @@ void DesktopNotifications::Schedule(const Notification& notification, std::funct
     // A coarse timer may be five percent out: three minutes in an hour.
     timer->setTimerType(Qt::PreciseTimer);
     timer->setSingleShot(!notification.Repeats);
-    timer->callOnTimeout([notification, timer] { Show(notification, timer); });
+    timer->callOnTimeout([this, notification, timer] { Show(notification, BusAt(BusAddress_), timer); });
     timer->start(static_cast<int>(std::clamp(notification.DelaySeconds * 1000, 0.0, LongestWait)));
     if (onDone)
         onDone(true);

@@ -12,10 +12,11 @@ class QTimer;
 
 namespace Platform {
 
-/// Needs Qt's event loop. The session bus is not touched until a notification falls due.
+/// Needs Qt's event loop. The bus is not touched until a notification falls due.
 class DesktopNotifications final : public Notifications {
 public:
-    explicit DesktopNotifications(std::string launchedBy);
+    /// An empty `busAddress` is the session bus.
+    explicit DesktopNotifications(std::string launchedBy, std::string busAddress = {});
     ~DesktopNotifications() override;
 
     void RequestPermission(NotificationOptions options, std::function<void(bool granted)> onAnswer) override;
@@ -23,6 +24,7 @@ public:
     void CancelAll() override;
 
 private:
+    const std::string BusAddress_;
     std::map<std::string, std::unique_ptr<QTimer>> Timers_;
 };
 

@@ -16,7 +16,7 @@
 namespace Brevanto::Audio {
 
 /// Requests made before `Initialize` are dropped.
-class AudioManager final : public Quorrel::Essentials::Manager<AudioManager> {
+class AudioManager final : public Manager<AudioManager> {
 public:
     void Describe(Fields& fields) override;
     void Initialize() override;
