@@ -13,8 +13,8 @@ namespace Platform {
 
 struct GlyphLines final : ShapedText {
     /// All text is shaped unhinted at this one size and then scaled, so lines break alike on every display and Qt
-    /// keeps one instance of each font.
-    static constexpr int EmPixels = 256;
+    /// keeps one instance of each font. From 64 up Qt would not thicken a font that has no bold face.
+    static constexpr int EmPixels = 60;
 
     /// Lengths are in pixels at that size, with y down.
     struct Run {
