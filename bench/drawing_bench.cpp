@@ -11,6 +11,7 @@
 #include "support/test_device.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace {
 
@@ -85,9 +86,15 @@ void StillFrameOf2000Objects(benchmark::State& state)
         scene.Frame();
 }
 
-BENCHMARK(FullFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
-BENCHMARK(ClockTickFrame)->Arg(540)->Unit(benchmark::kMillisecond);
-BENCHMARK(GrowingDialogFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+/// Painting is done on another thread, which the usual clock would miss.
+void TimeFrames(benchmark::internal::Benchmark* frames)
+{
+    frames->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(FullFrame)->Arg(540)->Arg(1080)->Apply(TimeFrames);
+BENCHMARK(ClockTickFrame)->Arg(540)->Apply(TimeFrames);
+BENCHMARK(GrowingDialogFrame)->Arg(540)->Arg(1080)->Apply(TimeFrames);
 BENCHMARK(StillFrameOf2000Objects)->Arg(540)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-fPIC -fno-semantic-interposition -pthread)
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# When optimising, GCC 12 takes every moved std::variant and std::optional for one that may be uninitialised.
+add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 add_link_options(-pthread LINKER:--as-needed)
 
 set(PLOVENTA_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")

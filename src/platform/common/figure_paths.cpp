@@ -2,8 +2,6 @@
 
 #include "platform/common/glyph_lines.h"
 
-#include <QRawFont>
-
 namespace Platform {
 namespace {
 
@@ -34,20 +32,18 @@ QPainterPath MeshPath(const Mesh& mesh, Vec2 size)
     return path;
 }
 
-QPainterPath RunPath(const GlyphLines::Run& run, qreal emSize, bool onWholePixels)
+/// A path for each glyph: the time to fill one path grows with the square of the edges that cross a row.
+std::vector<QPainterPath> GlyphPaths(const GlyphLines::Run& run, qreal emSize, bool onWholePixels)
 {
-    const QRawFont font = run.Glyphs.rawFont();
-    const QList<quint32> glyphs = run.Glyphs.glyphIndexes();
-    const QList<QPointF> positions = run.Glyphs.positions();
-    QPainterPath path;
-    for (qsizetype index = 0; index < glyphs.size(); ++index)
-        path.addPath(font.pathForGlyph(glyphs[index]).translated(positions[index] + run.Offset));
-    // Joined scripts overlap their glyphs.
-    path.setFillRule(Qt::WindingFill);
-
     const qreal scale = emSize / GlyphLines::EmPixels;
-    const qreal baseline = run.Baseline * scale;
-    return QTransform(scale, 0, 0, -scale, 0, onWholePixels ? -std::round(baseline) : -baseline).map(path);
+    const qreal baseline = onWholePixels ? std::round(run.Baseline * scale) : run.Baseline * scale;
+    std::vector<QPainterPath> paths;
+    for (const auto& [outline, position] : run.Glyphs) {
+        const QTransform place(scale, 0, 0, -scale, position.x() * scale, -position.y() * scale - baseline);
+        // An accent or a thickened stroke may overlap the rest of its glyph.
+        paths.emplace_back(place.map(outline)).setFillRule(Qt::WindingFill);
+    }
+    return paths;
 }
 
 void Stroke(QPainter& painter, const QPainterPath& path, const std::optional<Figure::Stroke>& outline)
@@ -64,12 +60,17 @@ void PaintText(QPainter& painter, const Figure& figure, const TextFigure& text)
     const auto& runs = static_cast<const GlyphLines&>(*text.Text).Runs;
 
     // Every outline comes before any glyph, so that none cuts into a neighbour.
-    std::vector<QPainterPath> paths;
-    for (const GlyphLines::Run& run : runs)
-        Stroke(painter, paths.emplace_back(RunPath(run, text.EmSize, onWholePixels)), figure.Outline);
-    const QBrush brush = BrushOf(figure);
-    for (size_t index = 0; index < runs.size(); ++index)
-        painter.fillPath(paths[index], runs[index].Tint ? QBrush(Platform::ToQt(*runs[index].Tint)) : brush);
+    std::vector<std::vector<QPainterPath>> paths;
+    for (const GlyphLines::Run& run : runs) {
+        for (const QPainterPath& glyph : paths.emplace_back(GlyphPaths(run, text.EmSize, onWholePixels)))
+            Stroke(painter, glyph, figure.Outline);
+    }
+    const QBrush own = BrushOf(figure);
+    for (size_t index = 0; index < runs.size(); ++index) {
+        const QBrush brush = runs[index].Tint ? QBrush(Platform::ToQt(*runs[index].Tint)) : own;
+        for (const QPainterPath& glyph : paths[index])
+            painter.fillPath(glyph, brush);
+    }
 }
 
 /// Four colours blended across the box: a picture of four pixels, stretched so that their centres are its corners.

@@ -4,7 +4,7 @@
 
 #include "engine/render/typesetter.h"
 
-#include <QGlyphRun>
+#include <QPainterPath>
 
 #include <optional>
 #include <vector>
@@ -17,10 +17,15 @@ struct GlyphLines final : ShapedText {
     static constexpr int EmPixels = 60;
 
     /// Lengths are in pixels at that size, with y down.
+    struct Glyph {
+        /// Shared with every other use of the glyph.
+        QPainterPath Outline;
+        /// From the left of the text, and from its line's baseline.
+        QPointF Position;
+    };
+
     struct Run {
-        QGlyphRun Glyphs;
-        /// Added to the glyphs' positions, it puts the baseline at 0 and aligns the line.
-        QPointF Offset;
+        std::vector<Glyph> Glyphs;
         /// Below the first.
         qreal Baseline = 0;
         /// From a colour tag.

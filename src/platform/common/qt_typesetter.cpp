@@ -25,12 +25,28 @@ constexpr qreal Em = GlyphLines::EmPixels;
 /// Qt's own limit is a little above this.
 constexpr qreal EndlessLine = 4'000'000;
 constexpr int CachedTexts = 512;
+constexpr int CachedGlyphs = 1024;
 constexpr std::array OwnFamilies{"Roboto", "Noto Sans Arabic", "WenQuanYi Micro Hei", "Noto Sans"};
 
 struct TintedRange {
     int Start = 0;
     int Length = 0;
     std::optional<Color> Tint;
+};
+
+class GlyphOutlines {
+public:
+    QPainterPath Of(const QRawFont& font, quint32 glyph)
+    {
+        if (const QPainterPath* known = Outlines_.object({font, glyph}))
+            return *known;
+        QPainterPath outline = font.pathForGlyph(glyph);
+        Outlines_.insert({font, glyph}, new QPainterPath(outline));
+        return outline;
+    }
+
+private:
+    QCache<std::pair<QRawFont, quint32>, QPainterPath> Outlines_{CachedGlyphs};
 };
 
 QFont FontFor(const TextRequest& request)
@@ -72,7 +88,8 @@ qreal BreakLines(QTextLayout& layout, float wrapWidth)
 }
 
 /// Adds the line's runs on a baseline of 0, and answers the box around their glyphs.
-QRectF AddLine(GlyphLines& text, const QTextLine& line, qreal left, const std::vector<TintedRange>& ranges)
+QRectF AddLine(GlyphLines& text, const QTextLine& line, qreal left, const std::vector<TintedRange>& ranges,
+               GlyphOutlines& outlines)
 {
     QRectF ink;
     const QPointF offset(left - line.naturalTextRect().left(), -line.ascent());
@@ -84,11 +101,12 @@ QRectF AddLine(GlyphLines& text, const QTextLine& line, qreal left, const std::v
         for (const QGlyphRun& run : line.glyphRuns(start, end - start)) {
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
-            for (qsizetype index = 0; index < glyphs.size(); ++index)
-                ink |=
-                    run.rawFont().pathForGlyph(glyphs[index]).controlPointRect().translated(positions[index] + offset);
+            GlyphLines::Run& added = text.Runs.emplace_back(GlyphLines::Run{.Tint = range.Tint});
+            for (qsizetype index = 0; index < glyphs.size(); ++index) {
+                added.Glyphs.push_back({outlines.Of(run.rawFont(), glyphs[index]), positions[index] + offset});
+                ink |= added.Glyphs.back().Outline.controlPointRect().translated(added.Glyphs.back().Position);
+            }
             text.LacksGlyphs |= glyphs.contains(0);
-            text.Runs.push_back({.Glyphs = run, .Offset = offset, .Tint = range.Tint});
         }
     }
     return ink;
@@ -110,7 +128,7 @@ float Ems(qreal pixels)
     return static_cast<float>(pixels / Em);
 }
 
-std::shared_ptr<const ShapedText> Typeset(const TextRequest& request)
+std::shared_ptr<const ShapedText> Typeset(const TextRequest& request, GlyphOutlines& outlines)
 {
     std::vector<TintedRange> ranges;
     const QFont font = FontFor(request);
@@ -129,7 +147,8 @@ std::shared_ptr<const ShapedText> Typeset(const TextRequest& request)
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
         const size_t firstRun = text->Runs.size();
-        const QRectF lineInk = AddLine(*text, line, (width - line.naturalTextWidth()) * request.Alignment, ranges);
+        const QRectF lineInk =
+            AddLine(*text, line, (width - line.naturalTextWidth()) * request.Alignment, ranges, outlines);
         if (index > 0)
             baseline = std::max(baseline + pitch, ink.bottom() + LeastGap - lineInk.top());
         for (GlyphLines::Run& run : std::span(text->Runs).subspan(firstRun))
@@ -149,6 +168,7 @@ std::shared_ptr<const ShapedText> Typeset(const TextRequest& request)
 
 struct QtTypesetter::Cache {
     QCache<TextRequest, std::shared_ptr<const ShapedText>> Texts{CachedTexts};
+    GlyphOutlines Outlines;
 };
 
 QtTypesetter::QtTypesetter() : Cache_(std::make_unique<Cache>()) {}
@@ -159,7 +179,7 @@ std::shared_ptr<const ShapedText> QtTypesetter::Shape(const TextRequest& request
 {
     if (const auto* known = Cache_->Texts.object(request))
         return *known;
-    std::shared_ptr<const ShapedText> text = Typeset(request);
+    std::shared_ptr<const ShapedText> text = Typeset(request, Cache_->Outlines);
     Cache_->Texts.insert(request, new std::shared_ptr(text));
     return text;
 }
