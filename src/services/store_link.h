@@ -3,19 +3,21 @@
 #pragma once
 
 #include "engine/core/service.h"
+#include "model/settings/config_source.h"
 
 #include <string>
 
 namespace Brevanto::Sudoku {
 
-struct ConfigData;
 struct SettingsData;
 class IPuzzleManager;
 
 /// Offered for as long as the store exists: `StoreLink::IsOffered()` says whether it does.
-class StoreLink : public Service<StoreLink> {
+class StoreLink : public Service<StoreLink>, public ConfigSource {
 public:
-    virtual ConfigData& Config() = 0;
+    using Service<StoreLink>::Current;
+    using Service<StoreLink>::IsOffered;
+
     virtual const SettingsData& Settings() const = 0;
     virtual const IPuzzleManager& RandomMode() const = 0;
     virtual const IPuzzleManager& DailyMode() const = 0;
