@@ -35,7 +35,7 @@ void Runtime::RunFrame(float seconds)
     ++time.FrameCount;
     time.RealDelta = seconds;
     time.RealNow += seconds;
-    time.Delta = Covered_ ? 0 : std::min(seconds, FrameTime::LongestFrame) * time.Scale;
+    time.Delta = Paused_ ? 0 : std::min(seconds, FrameTime::LongestFrame) * time.Scale;
     time.Now += time.Delta;
 
     MainQueue::Current().Drain();
@@ -64,6 +64,14 @@ void Runtime::SetPaused(bool paused)
 {
     HostPaused_ = paused;
     UpdatePause();
+}
+
+void Runtime::SetInBackground(bool background)
+{
+    if (background)
+        SetFocused(false);
+    SetPaused(background);
+    SetFocused(!background);
 }
 
 void Runtime::SetCovered(bool covered)

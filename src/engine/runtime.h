@@ -21,9 +21,12 @@ public:
     void RunFrame(float seconds);
 
     void SetFocused(bool focused);
+    /// Scaled time stands still while the app is paused.
     void SetPaused(bool paused);
+    /// Both of the above, in the order in which a phone reports them.
+    void SetInBackground(bool background);
     /// Something else is in front of the app, in the app's own window. Until that ends the app is unfocused and paused
-    /// whatever the host says, and its scaled time stands still; frames and input go on for the sake of the cover.
+    /// whatever the host says; frames and input go on for the sake of the cover.
     void SetCovered(bool covered);
     bool IsFocused() const { return Focused_; }
     bool IsPaused() const { return Paused_; }

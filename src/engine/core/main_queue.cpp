@@ -6,12 +6,16 @@ inline namespace Engine {
 
 void MainQueue::Post(std::function<void()> work)
 {
-    {
-        const std::scoped_lock lock(Mutex_);
-        Pending_.push_back(std::move(work));
-    }
-    if (OnPosted)
-        OnPosted();
+    const std::scoped_lock lock(Mutex_);
+    Pending_.push_back(std::move(work));
+    if (OnPosted_)
+        OnPosted_();
+}
+
+void MainQueue::SetOnPosted(std::function<void()> callback)
+{
+    const std::scoped_lock lock(Mutex_);
+    OnPosted_ = std::move(callback);
 }
 
 void MainQueue::Drain()

@@ -23,13 +23,14 @@ public:
     /// The main thread is the one that made the queue.
     bool IsMainThread() const { return std::this_thread::get_id() == MainThread_; }
 
-    /// Called on the posting thread after each post, so that a sleeping host can wake. Set it before any thread starts.
-    std::function<void()> OnPosted;
+    /// `callback` runs on the posting thread after each post, so that a sleeping host can wake. It must not post.
+    void SetOnPosted(std::function<void()> callback);
 
 private:
     const std::thread::id MainThread_ = std::this_thread::get_id();
     std::mutex Mutex_;
     std::vector<std::function<void()>> Pending_;
+    std::function<void()> OnPosted_;
 };
 
 } // namespace Engine

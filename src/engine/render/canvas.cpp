@@ -119,4 +119,9 @@ void CanvasGroup::SetAlpha(float alpha)
     SetAndRedraw(*this, Alpha_, std::clamp(alpha, 0.0f, 1.0f));
 }
 
+void CanvasGroup::SetDimming(float factor)
+{
+    SetAndRedraw(*this, Dimming_, factor);
+}
+
 } // namespace Engine

@@ -156,6 +156,13 @@ Vec2 TextGraphic::TextOrigin() const
     return {box.x + spare.x * Alignment(), box.Max().y - spare.y * down - text->Baseline * emSize};
 }
 
+Vec2 TextGraphic::CursorAt(size_t offset) const
+{
+    const auto& [text, emSize] = CurrentSetting();
+    const Vec2 rise{0, text->Baseline - ShapedText::LineHeight / 2};
+    return TextOrigin() + (Typesetter::Current().CursorIn(*text, offset) + rise) * emSize;
+}
+
 float TextGraphic::LargestSize() const
 {
     return AutoSize_ && MaxSize_ > 0 ? MaxSize_ : Size_;

@@ -77,6 +77,8 @@ public:
     const Setting& CurrentSetting() const;
     /// The left end of the first baseline, in local space.
     Vec2 TextOrigin() const;
+    /// The middle of a cursor that stands before this byte of the text, in local space.
+    Vec2 CursorAt(size_t offset) const;
     /// Null while the gradient is off.
     const TextGradient* ActiveGradient() const;
 

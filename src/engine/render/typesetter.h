@@ -49,6 +49,7 @@ struct ShapedText {
 
     virtual ~ShapedText() = default;
 
+    TextRequest Request;
     Vec2 Size;
     /// How far the first baseline lies below the top.
     float Baseline = 0;
@@ -61,6 +62,9 @@ class Typesetter : public Service<Typesetter> {
 public:
     /// Equal requests that come close together share one result.
     virtual std::shared_ptr<const ShapedText> Shape(const TextRequest& request) = 0;
+
+    /// The spot on a baseline where a cursor before that byte stands, from the left end of the first baseline.
+    virtual Vec2 CursorIn(const ShapedText& text, size_t offset) const = 0;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/routines/scheduler.h"
 
 #include "engine/routines/routine_task.h"
+#include "engine/scene/frame_time.h"
 
 inline namespace Engine {
 
@@ -89,6 +90,20 @@ void Scheduler::KillAll()
 void Scheduler::DropOrphans()
 {
     KillIf(&RoutineTask::IsOrphaned);
+}
+
+double Scheduler::SecondsUntilDue(double limit) const
+{
+    const FrameTime& time = FrameTime::Current();
+    for (const std::shared_ptr<RoutineTask>& task : Tasks_) {
+        const auto* wait = std::get_if<RoutineTask::ClockWait>(&task->Wait);
+        if (!wait || task->Ended || (!wait->Real && time.Delta <= 0))
+            continue;
+        const double left = wait->Real ? wait->Time - time.RealNow : (wait->Time - time.Now) / time.Scale;
+        if (left > 0)
+            limit = std::min(limit, left);
+    }
+    return limit;
 }
 
 void Scheduler::Run(Segment segment)

@@ -55,6 +55,9 @@ public:
 
     void Run(Segment segment);
 
+    /// The real seconds until the next timed wait ends, so that a resting host can wake for it; `limit` at most.
+    double SecondsUntilDue(double limit) const;
+
 private:
     void KillIf(const std::function<bool(const RoutineTask&)>& matches);
 

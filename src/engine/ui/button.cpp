@@ -2,7 +2,6 @@
 
 #include "engine/render/canvas.h"
 #include "engine/scene/frame_time.h"
-#include "engine/scene/stage.h"
 
 inline namespace Engine {
 
@@ -14,12 +13,6 @@ constexpr float SinkSeconds = 0.06f;
 constexpr float RiseSeconds = 0.18f;
 
 } // namespace
-
-void CanvasGroup::SetDimming(float factor)
-{
-    if (std::exchange(Dimming_, factor) != factor)
-        Stage::Current().MarkChanged();
-}
 
 void Control::Describe(Fields& fields)
 {

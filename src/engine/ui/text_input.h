@@ -12,7 +12,7 @@
 inline namespace Engine {
 
 /// Authored: `TextLabel`, `Placeholder` (an object that shows while it is empty), `Caret`, `Multiline`,
-/// `CharacterLimit`.
+/// `CharacterLimit`. Text that outgrows the label slides to keep the caret in view, so put a `ClipRect` above it.
 class TextInput final : public Control, public KeyboardHandler, public Arranger {
 public:
     TextInput() { SetPressedLook(1, 1); }

@@ -158,6 +158,7 @@ std::shared_ptr<const ShapedText> Typeset(const TextRequest& request, GlyphOutli
 
     // The capitals of all the app's fonts are within a hundredth of this.
     constexpr float CapitalHeight = 0.711f;
+    text->Request = request;
     text->Size = {Ems(width), ShapedText::LineHeight + Ems(baseline)};
     text->Baseline = (ShapedText::LineHeight + CapitalHeight) / 2;
     text->Ink = {Ems(ink.left()), Ems(-ink.bottom()), Ems(ink.width()), Ems(ink.height())};
@@ -182,6 +183,25 @@ std::shared_ptr<const ShapedText> QtTypesetter::Shape(const TextRequest& request
     std::shared_ptr<const ShapedText> text = Typeset(request, Cache_->Outlines);
     Cache_->Texts.insert(request, new std::shared_ptr(text));
     return text;
+}
+
+Vec2 QtTypesetter::CursorIn(const ShapedText& text, size_t offset) const
+{
+    const TextRequest& request = text.Request;
+    std::vector<TintedRange> ranges;
+    QTextLayout layout(WithoutTags(request.Text, ranges), FontFor(request));
+    layout.setTextOption(OptionsFor(request));
+    const qreal width = BreakLines(layout, request.WrapWidth);
+
+    const auto position =
+        static_cast<int>(std::min(WithoutTags(request.Text.substr(0, offset), ranges).size(), layout.text().size()));
+    const QTextLine line = layout.lineForTextPosition(position);
+    if (!line.isValid())
+        return {};
+    const qreal left = (width - line.naturalTextWidth()) * request.Alignment - line.naturalTextRect().left();
+    const float pitch =
+        (text.Size.y - ShapedText::LineHeight) / static_cast<float>(std::max(layout.lineCount() - 1, 1));
+    return {Ems(left + line.cursorToX(position)), -pitch * static_cast<float>(line.lineNumber())};
 }
 
 } // namespace Platform

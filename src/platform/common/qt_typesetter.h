@@ -14,6 +14,7 @@ public:
     ~QtTypesetter() override;
 
     std::shared_ptr<const ShapedText> Shape(const TextRequest& request) override;
+    Vec2 CursorIn(const ShapedText& text, size_t offset) const override;
 
 private:
     struct Cache;
