@@ -8,6 +8,7 @@
 #include "foundation/essentials/recycler.h"
 #include "foundation/essentials/ui_utils.h"
 #include "foundation/essentials/utilities.h"
+#include "foundation/localization/rich_text_ext.h"
 #include "support/scene_test.h"
 
 #include <gmock/gmock.h>
@@ -44,6 +45,18 @@ TEST_F(Helpers, FormatAndTidyText)
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
+}
+
+TEST_F(Helpers, ALabelTakesATextByTheNameOfItsKey)
+{
+    Label& label = SceneObject::Create("Label").Add<Label>();
+    RichTextExt::SetLocalisedText(&label, "IAP_HINT", true, {1});
+    RichTextExt::SetLocalisedText(&label, "");
+    RichTextExt::SetLocalisedText(nullptr, "YES");
+    EXPECT_EQ(label.Text(), "+1 Hint");
+
+    RichTextExt::SetLocalisedText(&label, "no such key");
+    EXPECT_EQ(label.Text(), "[no such key]");
 }
 
 TEST_F(Helpers, EnumerationsAreNeverReadPastTheirEnd)

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/strings.h"
+#include "foundation/essentials/utilities/text.h"
 #include "foundation/localization/localization_manager.h"
 #include "platform/locale.h"
 
@@ -10,7 +11,6 @@ namespace Quorrel::Localization {
 namespace {
 
 constexpr const char* NoTranslation = "[No Translation Assigned]";
-constexpr size_t LongestPlainWord = 2;
 
 using MaterialChoice = Asset<Material> FontAsset::*;
 
@@ -40,20 +40,6 @@ std::string LiteralText(std::string_view text, bool toUpper, const TextArgs& arg
 {
     const std::string formatted = FormattedLines(text, args);
     return toUpper ? Platform::CurrentCulture().ToUpper(formatted) : formatted;
-}
-
-std::string WithCapitals(std::string_view text)
-{
-    std::vector<std::string> words = Split(text, ' ');
-    for (std::string& word : words) {
-        if (CountCodePoints(word) <= LongestPlainWord)
-            continue;
-        std::string_view rest = word;
-        TakeCodePoint(rest);
-        const size_t length = word.size() - rest.size();
-        word.replace(0, length, Platform::CurrentCulture().ToUpper(word.substr(0, length)));
-    }
-    return Join(words, " ");
 }
 
 std::string TextOfNamedKey(std::string_view key)
@@ -120,7 +106,7 @@ void SetLocalizedText(const Ref<Label>& label, LocalizationKeyEnum key, FontKeyE
         return label->SetText(NoTranslation);
 
     const std::string text = KeyedText(Language().GetTextValue(key), options.ToUpper, options.Args);
-    Write(*label, options.Capitalized ? WithCapitals(text) : text);
+    Write(*label, options.Capitalized ? Brevanto::Utilities::CapitalizeWordsInString(text) : text);
     Wear(*label, CurrentStyle(fontID), &FontAsset::CanvasMaterial);
 }
 
