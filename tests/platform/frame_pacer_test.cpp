@@ -21,6 +21,7 @@ TEST(FramePacer, RestsBetweenTheTicksOfAClockButNotDuringMotionOrAfterInput)
     pacer.NoteActivity(13);
     pacer.NoteFrame(13, true);
     EXPECT_FALSE(pacer.IsResting(13.5));
+    EXPECT_LT(pacer.LongestRest(15), pacer.LongestRest(60));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "platform/desktop/desktop_application.h"
 
-#include "platform/device_info.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -56,7 +54,6 @@ DesktopApplication::DesktopApplication(bool verbose)
     qInstallMessageHandler(verbose ? HandleMessage<true> : HandleMessage<false>);
     QGuiApplication::setDesktopSettingsAware(false);
     Application_ = std::make_unique<QGuiApplication>(count, arguments);
-    QGuiApplication::setApplicationDisplayName(DeviceInfo::ProductName);
     QGuiApplication::setDesktopFileName(program);
     QuitOnSignals(*Application_);
 }

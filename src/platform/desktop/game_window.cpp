@@ -4,6 +4,7 @@
 #include "engine/render/display.h"
 #include "engine/runtime.h"
 #include "platform/desktop/desktop_application.h"
+#include "platform/device_info.h"
 
 #include <QKeyEvent>
 
@@ -44,6 +45,7 @@ QRegion Covering(std::span<const PixelRect> areas, qreal ratio)
 
 GameWindow::GameWindow(QSize size, std::function<void()> onActivity) : OnActivity_(std::move(onActivity))
 {
+    setTitle(DeviceInfo::ProductName);
     setMinimumSize(SmallestSize.boundedTo(size));
     resize(size);
     connect(this, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {

@@ -100,7 +100,7 @@ void WindowHost::RunFrame()
     if (!Pacer_.IsResting(now))
         ScheduleFrame(FrameLength());
     else if (!Window_.IsMinimised())
-        ScheduleFrame(Scheduler::Current().SecondsUntilDue(FramePacer::LongestRest));
+        ScheduleFrame(Scheduler::Current().SecondsUntilDue(Pacer_.LongestRest(now)));
 }
 
 void WindowHost::ScheduleFrame(double seconds)
