@@ -23,7 +23,7 @@ constexpr std::string_view LargeScreen = R"(<object><Canvas/><ThemeUpdater/>
   </repeat></repeat></object>)";
 
 struct Themed {
-    Themed() { Sudoku::ThemeManager::Instance().Initialize(); }
+    Themed() { Template::FromResources("ThemeManager").Instantiate<Sudoku::ThemeManager>().Initialize(); }
 
     TestDevice Device;
     Runtime Loop;
