@@ -14,7 +14,8 @@ void NotchElements::Describe(Fields& fields)
 
 void NotchElements::UpdateNotch(const ScreenID& screen)
 {
-    const bool darkTheme = DarkTheme && ThemeManager::Instantiated() && ThemeManager::ThemesData().CurrentTheme == DarkTheme->ID;
+    const bool darkTheme =
+        DarkTheme && ThemeManager::Instantiated() && ThemeManager::ThemesData().CurrentTheme == DarkTheme->ID;
     const bool light = darkTheme || screen == ScreenIDs::FINISH_SCREEN;
     SetActive(DarkNotch, !light);
     SetActive(LightNotch, light);

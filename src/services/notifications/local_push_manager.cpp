@@ -35,7 +35,7 @@ bool HasItsGame(LOCAL_PUSH_TYPE type, const StoreLink& store)
 
 Routine HandLaunchToStore(std::string id)
 {
-    co_await Until(StoreLink::IsOffered);
+    co_await Until([] { return StoreLink::IsOffered(); });
     StoreLink::Current().SetPendingPush(id);
 }
 

@@ -18,7 +18,8 @@ ToggleButton& MakeToggle()
     return Template::Parse(R"(<object name="Row">
         <Button/><Animator Graph="animators/switch"/><Label/><ToggleButton Button="@" LabelMainText="@"/>
         <object name="Switch"><object name="On"/><object name="Knob"><object name="On"/></object></object>
-      </object>)").Instantiate<ToggleButton>();
+      </object>)")
+        .Instantiate<ToggleButton>();
 }
 
 TEST_F(Buttons, AQuickSecondTapTurnsASwitchBack)
@@ -43,7 +44,8 @@ TEST_F(Buttons, ALanguageChangeRedrawsKeyedTextsAndLeavesTheRestAlone)
     auto& button = Template::Parse(R"(<object name="Ad">
         <Button/><TextButton Button="@" Title="@Title" Subtitle="@Subtitle"/>
         <object name="Title"><Label/></object><object name="Subtitle"><Label/></object>
-      </object>)").Instantiate<TextButton>();
+      </object>)")
+                       .Instantiate<TextButton>();
     button.Initialize(NEW_GAME, BOLD, IAP_HINTS, NORMAL, {}, {"3"});
     button.AddOnClickListener({});
     EXPECT_EQ(button.Title->Text(), "New Game");
@@ -61,7 +63,8 @@ TEST_F(Buttons, AKeyIsSwitchedOffWhileItsDigitIsPlacedNineTimes)
         <FillStringButton Button="@" NumberText="@" FillImage="@Fill" CountText="@Count" Marker="@Marker"/>
         <object name="Fill"><Image Fill="Horizontal"/></object>
         <object name="Count"><Label/></object><object name="Marker"/>
-      </object>)").Instantiate<FillStringButton>();
+      </object>)")
+                    .Instantiate<FillStringButton>();
     key.UpdateFillString(9, true);
     key.Object().SetActive(true);
     key.HandleMarker(true);

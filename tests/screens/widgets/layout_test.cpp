@@ -18,7 +18,9 @@ protected:
     /// The objects of `xml`, on a root canvas whose units are pixels.
     static SceneObject& OnCanvas(const std::string& xml)
     {
-        return Template::Parse(R"(<object name="Root"><Canvas/><Raycaster/>)" + xml + "</object>").Instantiate().Child(0);
+        return Template::Parse(R"(<object name="Root"><Canvas/><Raycaster/>)" + xml + "</object>")
+            .Instantiate()
+            .Child(0);
     }
 
     void Drag(Vec2 step)
@@ -87,7 +89,8 @@ TEST_F(LayoutWidgets, TheNearestRatioPicksTheLayout)
     const Placement& target = OnCanvas(R"(<object name="Target">
         <UIRatioAdjustment _4x3="@A" _16x9="@B" _18x9="@C" _18x9_NoNotch="@D"/>
         <repeat model="A B C D" width="1 2 3 4"><object name="$model" width="$width"/></repeat>
-      </object>)").Place();
+      </object>)")
+                                  .Place();
     const struct {
         float Height;
         float Notch;
@@ -126,13 +129,15 @@ TEST_F(LayoutWidgets, AnOverlaidListHandsSidewaysDragsToTheViewAroundIt)
     const Placement& rows = outer.Find("Pages/Rows")->Place();
     RunFrames(1);
 
+    const Vec2 pagesStart = pages.Position();
+    const Vec2 rowsStart = rows.Position();
     Drag({-20, 5});
     const Vec2 pagesAt = pages.Position();
-    EXPECT_LT(pagesAt.x, -40);
-    EXPECT_EQ(rows.Position(), Vec2{});
+    EXPECT_LT(pagesAt.x, pagesStart.x - 40);
+    EXPECT_EQ(rows.Position(), rowsStart);
 
     Drag({5, 20});
-    EXPECT_GT(rows.Position().y, 40);
+    EXPECT_GT(rows.Position().y, rowsStart.y + 40);
     EXPECT_EQ(pages.Position(), pagesAt);
 }
 
