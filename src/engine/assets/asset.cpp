@@ -85,6 +85,14 @@ void VisitAsset(Fields& fields, std::shared_ptr<void>& asset, const AssetKind& k
         asset = reader->Text().empty() ? nullptr : LoadAsset(reader->Text(), kind);
 }
 
+void UnloadUnusedAssets()
+{
+    ContentCache& cache = ContentCache::Get();
+    cache.AssetLists.clear();
+    for (auto& [path, kinds] : cache.Assets)
+        std::erase_if(kinds, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::string AuthoredElementName(const Fields& fields)
 {
     const auto* reader = dynamic_cast<const AuthoredReader*>(&fields);

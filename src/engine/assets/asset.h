@@ -63,6 +63,9 @@ void Visit(Fields& fields, Asset<T>& asset)
     asset = std::static_pointer_cast<T>(std::move(untyped));
 }
 
+/// Frees the assets that nobody holds. They are read again when they are next asked for.
+void UnloadUnusedAssets();
+
 /// The name of the element that is being read, for a list whose items are of several kinds.
 std::string AuthoredElementName(const Fields& fields);
 

@@ -11,8 +11,6 @@
 inline namespace Engine {
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
-
 /// One value of an object's placement.
 template <typename T>
 struct Placed {
@@ -57,7 +55,7 @@ Tween Punch(SceneObject& object, Placed<Vec2> value, Vec2 direction, float secon
     return TweenAround(object, value, seconds, [=](float progress) {
         const float firstPeak = 0.5f / swings;
         const float strength = std::min(1.0f, (1 - progress) / (1 - firstPeak));
-        const float swing = std::sin(progress * swings * Pi) * strength;
+        const float swing = std::sin(progress * swings * std::numbers::pi_v<float>) * strength;
         return direction * (swing < 0 ? swing * std::clamp(elasticity, 0.0f, 1.0f) : swing);
     });
 }
@@ -71,7 +69,9 @@ Tween Shake(SceneObject& object, Placed<T> value, float seconds, int vibrato, fl
     float degrees = RandomRange(0.0f, 360.0f);
     for (int jump = 1; jump < jumps; ++jump) {
         const float strength = 1 - static_cast<float>(jump - 1) / static_cast<float>(jumps);
-        points.push_back(Vec2{std::cos(degrees * Pi / 180), std::sin(degrees * Pi / 180)} * strength);
+        points.push_back(Vec2{std::cos(degrees * std::numbers::pi_v<float> / 180),
+                              std::sin(degrees * std::numbers::pi_v<float> / 180)} *
+                         strength);
         degrees += 180 + RandomRange(-randomness, randomness);
     }
     points.emplace_back();

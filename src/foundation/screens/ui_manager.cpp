@@ -107,6 +107,18 @@ UIScreen* UIManager::GetTopScreen() const
     return Stack_.empty() ? nullptr : Stack_.front().Get();
 }
 
+bool UIManager::IsOnTop(const ScreenID& id) const
+{
+    const UIScreen* top = GetTopScreen();
+    return top && top->id() == id;
+}
+
+Routine UIManager::WaitUntilShownAndGone(ScreenID id) const
+{
+    co_await Until([&] { return IsOnTop(id); });
+    co_await Until([&] { return !GetScreen(id); });
+}
+
 UIScreen* UIManager::GetScreen(const ScreenID& id) const
 {
     const auto found = std::ranges::find_if(Stack_, [&](const Ref<UIScreen>& screen) { return screen->id() == id; });

@@ -77,6 +77,10 @@ public:
         return screen ? &dynamic_cast<T&>(*screen) : nullptr;
     }
 
+    bool IsOnTop(const ScreenID& id) const;
+    /// For a routine that has queued a screen and carries on once the player is done with it.
+    Routine WaitUntilShownAndGone(ScreenID id) const;
+
     /// The top is at index 0.
     const std::vector<Ref<UIScreen>>& Stack() const { return Stack_; }
     /// Whether a request is running or waiting.

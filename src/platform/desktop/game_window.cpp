@@ -60,8 +60,8 @@ void GameWindow::SyncDisplay() const
 {
     const QSize pixels = size() * devicePixelRatio();
     const Vec2 wanted{static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
-    if (!pixels.isEmpty() && wanted != Display::Current().Size())
-        Display::Current().Resize(wanted);
+    if (!pixels.isEmpty() && wanted != Engine::Display::Current().Size())
+        Engine::Display::Current().Resize(wanted);
 }
 
 void GameWindow::Present()
@@ -70,7 +70,7 @@ void GameWindow::Present()
         return;
     std::vector<PixelRect> areas = Painter_.Update();
     if (std::exchange(Damaged_, false) || Store_.size() != size()) {
-        const Vec2 pixels = Display::Current().Size();
+        const Vec2 pixels = Engine::Display::Current().Size();
         areas = {{0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)}};
         Store_.resize(size());
     }
@@ -172,7 +172,7 @@ void GameWindow::ForwardWheel(const QWheelEvent& event) const
 Vec2 GameWindow::ToScreen(QPointF position) const
 {
     const QPointF pixels = position * devicePixelRatio();
-    return {static_cast<float>(pixels.x()), Display::Current().Size().y - static_cast<float>(pixels.y())};
+    return {static_cast<float>(pixels.x()), Engine::Display::Current().Size().y - static_cast<float>(pixels.y())};
 }
 
 } // namespace Platform

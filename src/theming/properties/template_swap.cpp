@@ -25,7 +25,7 @@ void SceneObjectProperty::Write(ThemeElement& item, const Look& look, const Reco
     }
 }
 
-void SceneObjectProperty::ReplaceTemplate(SceneObject& parent, const Look& look, const Template& with,
+void SceneObjectProperty::ReplaceTemplate(SceneObject& parent, const Look& look, const Engine::Template& with,
                                           TemplatePropertyDetails& details)
 {
     ThemeHelper::FixTemplatePath(details, parent);
