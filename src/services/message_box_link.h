@@ -14,11 +14,8 @@ enum class DialogResult { Yes, No, Cancel };
 /// Offered for as long as a box exists: `MessageBoxLink::IsOffered()` says whether one does.
 class MessageBoxLink : public Service<MessageBoxLink> {
 public:
-    /// Whether the box is open and waits for a press.
-    virtual bool Active() const = 0;
-
     /// Opens the box and yields the button that was pressed; start it with `BehaviourExt::StartResultRoutine`. While
-    /// the box is open, or for an empty `keyMsg`, it ends at once with no result, which reads as `Yes`.
+    /// the box is open already, or for an empty `keyMsg`, it yields `Cancel` at once.
     virtual Routine ShowMessageCR(ResultSink<DialogResult> result, std::string keyMsg, std::string yesKey,
                                   std::string cancelKey, std::string noKey) = 0;
 };
