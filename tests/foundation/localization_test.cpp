@@ -49,7 +49,7 @@ TEST_F(Localization, EveryLanguageHasExactlyTheKeysAndPlacesOfEnglishAndGlyphsFo
     const auto database = LoadAsset<LocalizationDatabase>("languages/database");
     const auto english = database->GetLocalization("en").Data();
     std::vector<LocalizationKeyEnum> keys = EnumValues<LocalizationKeyEnum>();
-    std::erase(keys, None);
+    std::erase(keys, LocalizationKeyEnum::None);
 
     ASSERT_EQ(manager.GetSupportedLanguages().size(), 12u);
     for (const auto& [code, name] : manager.GetSupportedLanguages()) {
@@ -87,7 +87,7 @@ TEST_F(Localization, MissingTextsShowTheirKey)
     EXPECT_EQ(manager.GetTextValue("NO"), "");
     EXPECT_EQ(manager.GetTextValue("Other"), "[Other]");
     EXPECT_EQ(manager.GetTextValue(LocalizationKeyEnum{7}), "[7]");
-    SetLocalizedText(Text, None, NORMAL);
+    SetLocalizedText(Text, LocalizationKeyEnum::None, NORMAL);
     EXPECT_EQ(Text.Text(), "[No Translation Assigned]");
 }
 

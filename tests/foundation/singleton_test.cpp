@@ -30,7 +30,7 @@ struct TemplatedService final : SceneSingleton<TemplatedService> {
     static constexpr TemplateAttribute Attribute{.Name = "Templated"};
 };
 
-struct PlainService final : Singleton<PlainService> {
+struct PlainService final : ::Singleton<PlainService> {
     void OnSceneStart() override { ++SceneLoads; }
     int SceneLoads = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <system_error>
+#include <utility>
 
 namespace {
 
