@@ -177,11 +177,11 @@ void SudokuStore::OpenOnBoarding(bool firstSession)
     AnalyticsManager::Instance().LogOnBoarding(firstSession);
 }
 
-void SudokuStore::LeaveGameForHome()
+void SudokuStore::LeaveGameForHome(const UI::ScreenID& from)
 {
     UIManager& screens = UIManager::Instance();
     screens.LoadingUntilPush();
-    screens.QueuePopTo(GAME_SCREEN);
+    screens.QueuePopTo(from);
     screens.QueuePush(MAIN_MENU);
     GameSceneElements::Instance().ControlBackground(true);
 }

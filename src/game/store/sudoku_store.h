@@ -6,6 +6,7 @@
 #include "foundation/localization/keys.h"
 #include "foundation/screens/message_data.h"
 #include "foundation/screens/screen_data.h"
+#include "foundation/screens/screen_ids.h"
 #include "model/events/app_states.h"
 #include "model/events/game_events.h"
 #include "model/modes/daily_puzzle_manager.h"
@@ -77,8 +78,8 @@ public:
     bool ProcessLocalPushData(const std::string& id);
     void OnAppMessageReceived(const AppOpenParams& registerOpenParams);
     void OpenOnBoarding(bool firstSession);
-    /// Goes from the game screen, and whatever lies over it, to the home screen. The board is the caller's to clear.
-    void LeaveGameForHome();
+    /// Goes from that screen, and whatever lies over it, to the home screen. The board is the caller's to clear.
+    void LeaveGameForHome(const UI::ScreenID& from = UI::ScreenIDs::GAME_SCREEN);
     void RedirectAppRaterToStore() override;
 
     // Results and missions

@@ -2,6 +2,8 @@
 
 namespace Brevanto::Sudoku {
 
+REGISTER_COMPONENT(StatisticsManager);
+
 void StatisticsManager::Initialize()
 {
     StatsData_ = StatsData::Load(StatsData::FileName);
