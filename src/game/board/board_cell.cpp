@@ -15,9 +15,15 @@ REGISTER_COMPONENT(BoardCell);
 
 namespace {
 
-const SettingsData& Settings() { return SudokuStore::Instance()->SettingsData(); }
+const SettingsData& Settings()
+{
+    return SudokuStore::Instance()->SettingsData();
+}
 
-bool IsDigit(int number) { return number >= 1 && number <= GridSize; }
+bool IsDigit(int number)
+{
+    return number >= 1 && number <= GridSize;
+}
 
 void Wear(const Ref<Themes::ThemeElement>& element, const std::string& theme, BoardState state)
 {
@@ -60,9 +66,15 @@ void BoardCell::OnPointerClick(const PointerEvent&)
         action(*this);
 }
 
-int BoardCell::Value() const { return Cell_ ? Cell_->Value : LabelNumber(); }
+int BoardCell::Value() const
+{
+    return Cell_ ? Cell_->Value : LabelNumber();
+}
 
-int BoardCell::LabelNumber() const { return MainNumber_ ? ParseNumber<int>(MainNumber_->Text()).value_or(0) : 0; }
+int BoardCell::LabelNumber() const
+{
+    return MainNumber_ ? ParseNumber<int>(MainNumber_->Text()).value_or(0) : 0;
+}
 
 bool BoardCell::SharesRow(const BoardCell& other) const
 {
@@ -74,7 +86,10 @@ bool BoardCell::SharesColumn(const BoardCell& other) const
     return Cell_ && other.Cell_ && Cell_->Coordinates.x == other.Cell_->Coordinates.x;
 }
 
-int BoardCell::ShownNumber() const { return IsShowing() ? LabelNumber() : 0; }
+int BoardCell::ShownNumber() const
+{
+    return IsShowing() ? LabelNumber() : 0;
+}
 
 std::vector<int> BoardCell::ShownNotes() const
 {
@@ -108,7 +123,10 @@ void BoardCell::SetMainNumber(int number, bool updateCell)
     DisplayMainNumber(number > 0);
 }
 
-void BoardCell::DisplayMainNumber(bool visible) { Engine::SetActive(MainNumberContainer_, visible); }
+void BoardCell::DisplayMainNumber(bool visible)
+{
+    Engine::SetActive(MainNumberContainer_, visible);
+}
 
 void BoardCell::DisplayNoteNumbers(int number, bool visible)
 {
@@ -116,7 +134,10 @@ void BoardCell::DisplayNoteNumbers(int number, bool visible)
         SetNote(number - 1, visible && !HasNote(number));
 }
 
-bool BoardCell::HasNote(int number) const { return Cell_ && IsDigit(number) && Cell_->NoteList[number - 1]; }
+bool BoardCell::HasNote(int number) const
+{
+    return Cell_ && IsDigit(number) && Cell_->NoteList[number - 1];
+}
 
 void BoardCell::ClearNotes()
 {

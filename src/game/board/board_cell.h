@@ -46,7 +46,10 @@ public:
     bool SharesColumn(const BoardCell& other) const;
     bool SharesBox(const BoardCell& other) const { return GroupParent_ && GroupParent_ == other.GroupParent_; }
     /// Also true of the cell itself.
-    bool SharesUnit(const BoardCell& other) const { return SharesRow(other) || SharesColumn(other) || SharesBox(other); }
+    bool SharesUnit(const BoardCell& other) const
+    {
+        return SharesRow(other) || SharesColumn(other) || SharesBox(other);
+    }
 
     // What the player sees
 

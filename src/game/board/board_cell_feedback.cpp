@@ -1,9 +1,8 @@
 // How a cell appears, hides and answers a press.
 
-#include "game/board/board_cell.h"
-
 #include "engine/motion/tween.h"
 #include "engine/routines/scheduler.h"
+#include "game/board/board_cell.h"
 #include "game/store/sudoku_store.h"
 #include "services/audio/audio_manager.h"
 

@@ -1,10 +1,9 @@
 // The game's clock, the saves that ride on it, and the pause.
 
-#include "game/board/board_manager.h"
-
 #include "engine/routines/scheduler.h"
 #include "engine/scene/frame_time.h"
 #include "foundation/screens/ui_manager.h"
+#include "game/board/board_manager.h"
 #include "model/events/game_events.h"
 #include "model/puzzle/sudoku_puzzle.h"
 #include "model/saturating.h"

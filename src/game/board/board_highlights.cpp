@@ -1,10 +1,9 @@
 // The bar and the box that sweep a completed unit, the ball that bounces over it, and the ball's victory jump.
 
-#include "game/board/board_manager.h"
-
 #include "engine/motion/tweens.h"
 #include "engine/routines/scheduler.h"
 #include "foundation/essentials/macros.h"
+#include "game/board/board_manager.h"
 #include "game/store/sudoku_store.h"
 
 namespace Brevanto::Sudoku {
@@ -32,7 +31,10 @@ Vec2 PositionOf(CellCoordinates place)
     return {static_cast<float>(place.x - Middle), static_cast<float>(Middle - place.y)};
 }
 
-Vec2 PositionOf(const BoardCell& cell) { return PositionOf(cell.Cell()->Coordinates); }
+Vec2 PositionOf(const BoardCell& cell)
+{
+    return PositionOf(cell.Cell()->Coordinates);
+}
 
 bool IsAt(const Component& component, Vec2 position)
 {
@@ -62,7 +64,8 @@ void BoardManager::HideAllHighlights()
 
 void BoardManager::ChangeBallOrder(bool defaultOrder)
 {
-    SelectionBallSortingGroup_->SetSortingLayer(defaultOrder ? Macros::OVERLAY_EFFECTS_LAYER : Macros::GAME_EFFECTS_LAYER);
+    SelectionBallSortingGroup_->SetSortingLayer(defaultOrder ? Macros::OVERLAY_EFFECTS_LAYER
+                                                             : Macros::GAME_EFFECTS_LAYER);
 }
 
 bool BoardManager::UseFastSpeed() const
@@ -70,11 +73,15 @@ bool BoardManager::UseFastSpeed() const
     return !Store_ || (GameState_ != GameState::OnBoarding && Store_->ConfigData().FastBoardAnimations);
 }
 
-float BoardManager::Evaluate(float time) const { return (UseFastSpeed() ? FastSpeedCurve_ : SpeedCurve_).Evaluate(time); }
+float BoardManager::Evaluate(float time) const
+{
+    return (UseFastSpeed() ? FastSpeedCurve_ : SpeedCurve_).Evaluate(time);
+}
 
 bool BoardManager::BallTakesPart() const
 {
-    return GameState_ == GameState::OnBoarding || (Settings().BoardAnimationsToggle && Settings().ExtraAnimationsToggle);
+    return GameState_ == GameState::OnBoarding ||
+           (Settings().BoardAnimationsToggle && Settings().ExtraAnimationsToggle);
 }
 
 bool BoardManager::IsBallOut() const
@@ -98,7 +105,8 @@ void BoardManager::MultipleHighlights(const BoardCell* cell, bool line, bool col
         Highlight_ = RunRoutine(MultipleHighlightsRoutine(cell, line, column, area, std::move(onComplete)));
 }
 
-Routine BoardManager::MultipleHighlightsRoutine(const BoardCell* cell, bool line, bool column, bool area, Callback onComplete)
+Routine BoardManager::MultipleHighlightsRoutine(const BoardCell* cell, bool line, bool column, bool area,
+                                                Callback onComplete)
 {
     CurrentType_ = TypeOf(line, column, area);
     if (line)
@@ -117,7 +125,8 @@ Routine BoardManager::GenericHighlight(CellCoordinates index, bool line)
     const Vec2 position = PositionOf(index);
     const bool withBall = BallTakesPart();
     // Of several units only the last gets the whole run. In those before it the ball just hops on the cell.
-    const bool fastMode = CurrentType_ == Highlight_Type::Multiple_Area || (CurrentType_ == Highlight_Type::Multiple_Column && line);
+    const bool fastMode =
+        CurrentType_ == Highlight_Type::Multiple_Area || (CurrentType_ == Highlight_Type::Multiple_Column && line);
 
     SelectionLine_->Place().SetPosition(line ? Vec2{0, position.y} : Vec2{position.x, 0});
     SelectionLine_->Place().SetRotation({0, 0, line ? 0.0f : -90.0f});

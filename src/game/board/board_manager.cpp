@@ -123,7 +123,8 @@ Routine BoardManager::EntranceRoutine()
 void BoardManager::BindCell(CellCoordinates place, float showDelay, bool startHidden)
 {
     std::shared_ptr<SudokuCell> model(Puzzle_, &Puzzle_->Puzzle[place]);
-    CellAt(place)->Initialize(std::move(model), std::bind_front(&BoardManager::OnCellClicked, this), showDelay, startHidden);
+    CellAt(place)->Initialize(std::move(model), std::bind_front(&BoardManager::OnCellClicked, this), showDelay,
+                              startHidden);
 }
 
 // Once the cells have appeared, the keypad's bars fill one after another.
@@ -187,11 +188,20 @@ bool BoardManager::IsShowing() const
     return BoardRoot_->IsActiveSelf() && BoardAnimation_->GetBool(Macros::BOOL_PLAY);
 }
 
-float BoardManager::RandomAppearDelay() const { return RandomRange(0.0f, MaxCellAnimDelay); }
+float BoardManager::RandomAppearDelay() const
+{
+    return RandomRange(0.0f, MaxCellAnimDelay);
+}
 
-const SettingsData& BoardManager::Settings() const { return Store_->SettingsData(); }
+const SettingsData& BoardManager::Settings() const
+{
+    return Store_->SettingsData();
+}
 
-bool BoardManager::IsPlaying() const { return Puzzle_ && Puzzle_->ProgressState == PuzzleProgressState::Playing; }
+bool BoardManager::IsPlaying() const
+{
+    return Puzzle_ && Puzzle_->ProgressState == PuzzleProgressState::Playing;
+}
 
 BoardCell* BoardManager::CellAt(CellCoordinates place) const
 {

@@ -1,8 +1,7 @@
 // The rules of a move: digits, notes, erasing and undo.
 
-#include "game/board/board_manager.h"
-
 #include "engine/routines/scheduler.h"
+#include "game/board/board_manager.h"
 #include "model/events/game_events.h"
 #include "model/puzzle/sudoku_puzzle.h"
 #include "model/settings/settings_data.h"
@@ -54,7 +53,8 @@ void BoardManager::PressKey_Static(int value)
 {
     if (value > 0)
         QuickMarkValue_ = value;
-    const Cells givens = CellsWhere([value](const BoardCell& cell) { return cell.Cell()->IsStatic && cell.Value() == value; });
+    const Cells givens =
+        CellsWhere([value](const BoardCell& cell) { return cell.Cell()->IsStatic && cell.Value() == value; });
     if (givens.empty())
         return;
     SelectedCell_ = givens.front();
@@ -142,7 +142,9 @@ BoardManager::Cells BoardManager::GetDuplicates(const BoardCell& cell) const
 {
     if (cell.Value() <= 0)
         return {};
-    return CellsWhere([&](const BoardCell& other) { return &other != &cell && other.Value() == cell.Value() && cell.SharesUnit(other); });
+    return CellsWhere([&](const BoardCell& other) {
+        return &other != &cell && other.Value() == cell.Value() && cell.SharesUnit(other);
+    });
 }
 
 std::vector<CellCoordinates> BoardManager::AutoNoteRemoval(int note)

@@ -1,12 +1,11 @@
 // What follows a move: a defeat, a win, a completed unit or the offer to finish. And the moves that the board makes for
 // the player.
 
-#include "game/board/board_manager.h"
-
 #include "engine/core/random.h"
 #include "engine/routines/scheduler.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/essentials/macros.h"
+#include "game/board/board_manager.h"
 #include "game/store/sudoku_store.h"
 #include "model/saturating.h"
 #include "services/audio/audio_manager.h"
@@ -47,9 +46,15 @@ void BoardManager::CheckOutcome()
     }
 }
 
-bool BoardManager::CheckComplete() const { return Puzzle_ && BoardRules::IsSolved(*Puzzle_); }
+bool BoardManager::CheckComplete() const
+{
+    return Puzzle_ && BoardRules::IsSolved(*Puzzle_);
+}
 
-bool BoardManager::CheckFullBoard() const { return Puzzle_ && BoardRules::IsFull(*Puzzle_); }
+bool BoardManager::CheckFullBoard() const
+{
+    return Puzzle_ && BoardRules::IsFull(*Puzzle_);
+}
 
 void BoardManager::Fail(bool byErrorReached)
 {
@@ -76,7 +81,10 @@ void BoardManager::PlayCompleteAnimation()
     }
 }
 
-void BoardManager::ShakeBoard() { BoardAnimation_->SetTrigger(Macros::TRIGGER_SHAKE); }
+void BoardManager::ShakeBoard()
+{
+    BoardAnimation_->SetTrigger(Macros::TRIGGER_SHAKE);
+}
 
 void BoardManager::PerformPuzzleAnimations()
 {
@@ -99,7 +107,8 @@ void BoardManager::PerformPuzzleAnimations()
 
 void BoardManager::CheckAutoComplete(bool showMessage)
 {
-    if (AutoCompleteAvailable_ || !Puzzle_ || !BoardRoot_->IsActiveSelf() || !BoardRules::IsNearlySolved(*Puzzle_, ThresholdToAutoComplete_))
+    if (AutoCompleteAvailable_ || !Puzzle_ || !BoardRoot_->IsActiveSelf() ||
+        !BoardRules::IsNearlySolved(*Puzzle_, ThresholdToAutoComplete_))
         return;
     AutoCompleteAvailable_ = true;
     SKDispatcher::Instance().Dispatch(AutoCompleteAvailableEvent(showMessage));

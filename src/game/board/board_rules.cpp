@@ -20,8 +20,10 @@ struct Looks {
 };
 
 constexpr Looks Plain{Blank, Normal, Correct, Wrong, Fallback};
-constexpr Looks SameUnit{Blank_Highlighted_01, Normal_Highlighted_01, Correct_Highlighted_01, Wrong_Highlighted_01, Fallback_Highlighted_01};
-constexpr Looks SameDigit{std::nullopt, Normal_Highlighted_02, Correct_Highlighted_02, Wrong_Highlighted_02, Fallback_Highlighted_02};
+constexpr Looks SameUnit{Blank_Highlighted_01, Normal_Highlighted_01, Correct_Highlighted_01, Wrong_Highlighted_01,
+                         Fallback_Highlighted_01};
+constexpr Looks SameDigit{std::nullopt, Normal_Highlighted_02, Correct_Highlighted_02, Wrong_Highlighted_02,
+                          Fallback_Highlighted_02};
 constexpr Looks Chosen{Blank_Selected, Normal_Selected, Correct_Selected, Wrong_Selected, Fallback_Selected};
 
 const Looks* LooksFor(CellState state, const SettingsData& settings)
@@ -37,7 +39,8 @@ const Looks* LooksFor(CellState state, const SettingsData& settings)
 
 } // namespace
 
-std::optional<BoardState> LookOf(const SudokuCell& cell, CellState state, bool isDuplicate, const SettingsData& settings)
+std::optional<BoardState> LookOf(const SudokuCell& cell, CellState state, bool isDuplicate,
+                                 const SettingsData& settings)
 {
     const Looks* looks = LooksFor(state, settings);
     if (!looks)
@@ -57,14 +60,21 @@ bool IsLocked(const SudokuCell& cell, const SettingsData& settings)
     return cell.IsStatic || (settings.ErrorVerificationToggle && cell.IsCorrect());
 }
 
-bool IsSolved(const SudokuPuzzle& puzzle) { return std::ranges::all_of(puzzle.Puzzle, &SudokuCell::IsCorrect); }
+bool IsSolved(const SudokuPuzzle& puzzle)
+{
+    return std::ranges::all_of(puzzle.Puzzle, &SudokuCell::IsCorrect);
+}
 
-bool IsFull(const SudokuPuzzle& puzzle) { return std::ranges::none_of(puzzle.Puzzle, &SudokuCell::IsEmpty); }
+bool IsFull(const SudokuPuzzle& puzzle)
+{
+    return std::ranges::none_of(puzzle.Puzzle, &SudokuCell::IsEmpty);
+}
 
 bool IsNearlySolved(const SudokuPuzzle& puzzle, int emptyCells)
 {
     const auto isWrong = [](const SudokuCell& cell) { return !cell.IsStatic && !cell.IsEmpty() && !cell.IsCorrect(); };
-    return std::ranges::none_of(puzzle.Puzzle, isWrong) && std::ranges::count_if(puzzle.Puzzle, &SudokuCell::IsEmpty) <= emptyCells;
+    return std::ranges::none_of(puzzle.Puzzle, isWrong) &&
+           std::ranges::count_if(puzzle.Puzzle, &SudokuCell::IsEmpty) <= emptyCells;
 }
 
 bool HasReachedMistakeLimit(const SudokuPuzzle& puzzle)

@@ -1,7 +1,6 @@
 // Which cell is selected, and how that colours the others.
 
 #include "game/board/board_manager.h"
-
 #include "model/events/game_events.h"
 #include "theming/theme_manager.h"
 

@@ -1,8 +1,7 @@
 // The tutorial game. The board shows one box, then a row, then a column, each with one cell to fill, and then the rest.
 
-#include "game/board/board_manager.h"
-
 #include "engine/routines/scheduler.h"
+#include "game/board/board_manager.h"
 #include "model/events/game_events.h"
 #include "model/puzzle/sudoku_puzzle.h"
 
@@ -29,7 +28,8 @@ Routine BoardManager::LoadBoardForOnBoardingRoutine()
     co_await EntranceRoutine();
     for (int index = 0; index < CellCount; ++index) {
         const CellCoordinates place = CellCoordinates::FromIndex(index);
-        BindCell(place, RandomAppearDelay(), SudokuPuzzle::GetSquareTop(place) != SudokuPuzzle::GetSquareTop(BoxTarget));
+        BindCell(place, RandomAppearDelay(),
+                 SudokuPuzzle::GetSquareTop(place) != SudokuPuzzle::GetSquareTop(BoxTarget));
     }
     NextCell_ = CellAt(BoxTarget);
     NextCell_->AddOnClickListener(std::bind_front(&BoardManager::OnFirstOnBoardingCellClicked, this));
@@ -42,7 +42,10 @@ Routine BoardManager::LoadBoardForOnBoardingRoutine()
     Loading_ = false;
 }
 
-Vec2 BoardManager::GetCurrentOnBoardingCell() const { return NextCell_ ? NextCell_->Place().WorldPosition() : Vec2{}; }
+Vec2 BoardManager::GetCurrentOnBoardingCell() const
+{
+    return NextCell_ ? NextCell_->Place().WorldPosition() : Vec2{};
+}
 
 void BoardManager::OnFirstOnBoardingCellClicked(BoardCell& cell)
 {

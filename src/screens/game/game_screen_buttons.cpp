@@ -1,13 +1,12 @@
 // The game screen's buttons, other than those of the keypad.
 
-#include "screens/game/ui_game_screen.h"
-
 #include "engine/motion/tween.h"
 #include "foundation/essentials/button_ext.h"
 #include "foundation/essentials/macros.h"
 #include "foundation/screens/ui_manager.h"
 #include "game/board/board_manager.h"
 #include "game/store/sudoku_store.h"
+#include "screens/game/ui_game_screen.h"
 #include "screens/settings/settings_tab.h"
 
 namespace Brevanto::Sudoku::UI {
@@ -78,10 +77,14 @@ void UIGameScreen::OnHomeButtonClick()
     // Nothing may be offered or pressed while the board goes.
     StopAllRoutines();
     UIScreen::OnFocusLost({});
-    BoardManager::Instance().ExitPuzzle([] { SudokuStore::Instance()->LeaveGameForHome(); }, BoardManager::UsualExitDelay);
+    BoardManager::Instance().ExitPuzzle([] { SudokuStore::Instance()->LeaveGameForHome(); },
+                                        BoardManager::UsualExitDelay);
 }
 
-void UIGameScreen::OnThemeButtonClick() { UIManager::Instance().QueuePush(ScreenIDs::THEME_SCREEN); }
+void UIGameScreen::OnThemeButtonClick()
+{
+    UIManager::Instance().QueuePush(ScreenIDs::THEME_SCREEN);
+}
 
 void UIGameScreen::OnSettingsButtonClick()
 {

@@ -1,18 +1,23 @@
 // What the game screen says, and which of its parts the settings let show.
 
-#include "screens/game/ui_game_screen.h"
-
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localized_text.h"
 #include "game/board/board_manager.h"
 #include "game/store/sudoku_store.h"
+#include "screens/game/ui_game_screen.h"
 
 namespace Brevanto::Sudoku::UI {
 namespace {
 
-const SettingsData& Settings() { return SudokuStore::Instance()->SettingsData(); }
+const SettingsData& Settings()
+{
+    return SudokuStore::Instance()->SettingsData();
+}
 
-std::string TextOf(LocalizationKeyEnum key) { return LocalizationManager::Instance()->GetTextValue(key); }
+std::string TextOf(LocalizationKeyEnum key)
+{
+    return LocalizationManager::Instance()->GetTextValue(key);
+}
 
 } // namespace
 
@@ -20,9 +25,11 @@ void UIGameScreen::SetupStrings()
 {
     constexpr FontKeyEnum Font = FontKeyEnum::ROBOTO;
     if (Puzzle_)
-        SetLocalizedTextLiteral(ErrorsText_, "{0} {1}/{2}", Font, {.Args = {TextOf(LocalizationKeyEnum::ERRORS), Puzzle_->Errors, Puzzle_->MaxErrors}});
+        SetLocalizedTextLiteral(ErrorsText_, "{0} {1}/{2}", Font,
+                                {.Args = {TextOf(LocalizationKeyEnum::ERRORS), Puzzle_->Errors, Puzzle_->MaxErrors}});
     if (Date_)
-        SetLocalizedTextLiteral(DifficultyText_, "{0} {1}", Font, {.Args = {Date_->Day(), TextOf(SudokuStore::GetMonthKey(Date_->Month()))}});
+        SetLocalizedTextLiteral(DifficultyText_, "{0} {1}", Font,
+                                {.Args = {Date_->Day(), TextOf(SudokuStore::GetMonthKey(Date_->Month()))}});
     else
         SetLocalizedText(DifficultyText_, DifficultyKey_, Font);
     SetLocalizedText(QuickMarkText_, LocalizationKeyEnum::QUICK_MARK, Font);
@@ -44,7 +51,8 @@ void UIGameScreen::UpdateTimer()
         return;
     ShownTime_ = board->GetCurrentTimer();
     const int64_t seconds = ShownTime_.count();
-    SetLocalizedTextLiteral(TimerText_, "{0}:{1:00}", FontKeyEnum::ROBOTO_SHADOW, {.Args = {seconds / 60, seconds % 60}});
+    SetLocalizedTextLiteral(TimerText_, "{0}:{1:00}", FontKeyEnum::ROBOTO_SHADOW,
+                            {.Args = {seconds / 60, seconds % 60}});
 }
 
 void UIGameScreen::UpdateVisibleUI()

@@ -1,9 +1,8 @@
 // The game screen's nine keys and four commands.
 
-#include "screens/game/ui_game_screen.h"
-
 #include "game/board/board_manager.h"
 #include "game/store/sudoku_store.h"
+#include "screens/game/ui_game_screen.h"
 
 namespace Brevanto::Sudoku::UI {
 
@@ -100,9 +99,15 @@ void UIGameScreen::OnCellUpdate(const BoardCellUpdateEvent& event)
     }
 }
 
-void UIGameScreen::OnUndoButtonClick() { BoardManager::Instance().Undo(); }
+void UIGameScreen::OnUndoButtonClick()
+{
+    BoardManager::Instance().Undo();
+}
 
-void UIGameScreen::OnEraseButtonClick() { BoardManager::Instance().EraseCell(); }
+void UIGameScreen::OnEraseButtonClick()
+{
+    BoardManager::Instance().EraseCell();
+}
 
 void UIGameScreen::OnNotesButtonClick()
 {

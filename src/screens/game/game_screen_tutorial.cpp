@@ -1,10 +1,9 @@
 // The game screen during the tutorial: only the keys, and a pointer to what comes next.
 
-#include "screens/game/ui_game_screen.h"
-
 #include "engine/render/camera.h"
 #include "game/board/board_manager.h"
 #include "game/store/sudoku_store.h"
+#include "screens/game/ui_game_screen.h"
 #include "services/ads/ads_helper.h"
 
 namespace Brevanto::Sudoku::UI {
@@ -32,7 +31,8 @@ Routine UIGameScreen::ShowOnBoardingUI()
         co_return;
     OnBoardingOverlay_ = OnBoardingTemplate_.Instantiate(Object().Parent());
     if (OnBoardingElements* pointer = OnBoardingPointer())
-        pointer->PositionElements(Camera::Main()->WorldToScreenPoint(BoardManager::Instance().GetCurrentOnBoardingCell()), 1);
+        pointer->PositionElements(
+            Camera::Main()->WorldToScreenPoint(BoardManager::Instance().GetCurrentOnBoardingCell()), 1);
 }
 
 void UIGameScreen::RepositionOnBoardingUI()

@@ -131,7 +131,8 @@ void UIGameScreen::LoadBoard(bool entranceAnimation, bool isSecondLife)
 {
     AutocompleteAvailable_ = false;
     UpdateAutoCompleteButton();
-    BoardManager::Instance().InitializePuzzle(SudokuStore::Instance()->CurrentPuzzle(), entranceAnimation, isSecondLife);
+    BoardManager::Instance().InitializePuzzle(SudokuStore::Instance()->CurrentPuzzle(), entranceAnimation,
+                                              isSecondLife);
     SetupStrings();
     UpdateCommands();
 }
@@ -168,7 +169,8 @@ void UIGameScreen::OnFocusLost(const OtherScreen& oldScreen)
 // These lie over the game without hiding it.
 bool UIGameScreen::SkipFocusAnimation(const OtherScreen& oldScreen)
 {
-    return oldScreen == HINT_SCREEN || oldScreen == MESSAGE_SCREEN || oldScreen == QUICK_MESSAGE_SCREEN || oldScreen == MISSIONS_SCREEN;
+    return oldScreen == HINT_SCREEN || oldScreen == MESSAGE_SCREEN || oldScreen == QUICK_MESSAGE_SCREEN ||
+           oldScreen == MISSIONS_SCREEN;
 }
 
 void UIGameScreen::StartFocusGainAnimation()
@@ -199,10 +201,14 @@ Routine UIGameScreen::OnFocusGainAnimationRoutine()
 Routine UIGameScreen::ShowExtraScreensRoutine()
 {
     co_await NextFrame{};
-    co_await Until([this] { return Puzzle_->ProgressState == PuzzleProgressState::Playing && !BoardManager::Instance().EntryAnimationPlaying; });
+    co_await Until([this] {
+        return Puzzle_->ProgressState == PuzzleProgressState::Playing &&
+               !BoardManager::Instance().EntryAnimationPlaying;
+    });
 
     SudokuStore& store = *SudokuStore::Instance();
-    if (MeritsExtraHints(Puzzle_->Difficulty) && TakeOfferIfDue(store.ConfigData().ExtraHints) && store.ShowExtraHintsPopup())
+    if (MeritsExtraHints(Puzzle_->Difficulty) && TakeOfferIfDue(store.ConfigData().ExtraHints) &&
+        store.ShowExtraHintsPopup())
         co_await UIManager::Instance().WaitUntilShownAndGone(MESSAGE_SCREEN);
     store.TryShowMissionsScreen(*Puzzle_);
 }
