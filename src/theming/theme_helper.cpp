@@ -1,6 +1,7 @@
 #include "theming/theme_helper.h"
 
 #include "engine/scene/stage.h"
+#include "theming/data/theme_catalog.h"
 
 namespace Brevanto::Themes::ThemeHelper {
 namespace {
@@ -52,9 +53,11 @@ void ApplyThemeToElement(ThemeElement& item, const std::string& currentTheme, co
 
 void ApplyState(ThemeElement& item, const std::string& currentTheme, const std::string& stateToApply)
 {
+    // With no theme current, all else keeps the first theme's look, and a board must still show what is selected.
+    const std::string& theme = ThemeCatalog::Get().ThemeIDOrFirst(currentTheme);
     for (const ThemeAppliedIDs& pair : item.IDs) {
         if (pair.Key->IsStatefulID)
-            ApplyPair(item, pair, currentTheme, stateToApply);
+            ApplyPair(item, pair, theme, stateToApply);
     }
 }
 

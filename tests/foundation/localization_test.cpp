@@ -106,6 +106,23 @@ TEST_F(Localization, SettersFormatCapitaliseBreakLinesAndChooseTheFont)
     EXPECT_EQ(Text.Text(), "line {0}\\nis {1}");
 }
 
+TEST_F(Localization, WorldLabelsAndFontOnlyUpdatesTakeTheStyleToo)
+{
+    Shipped();
+    WorldLabel& sign = SceneObject::Create("Sign").Add<WorldLabel>();
+    SetLocalizedText(sign, VERSION, BOLD, {2});
+    EXPECT_EQ(sign.Text(), "Version 2");
+    EXPECT_EQ(sign.GetFont()->Weight, 700);
+    SetLocalizedTextLiteral(sign, ROBOTO, "a\\nb", {.ToUpper = true});
+    EXPECT_EQ(sign.Text(), "A\nB");
+    EXPECT_EQ(sign.GetFont()->Weight, 400);
+
+    Text.SetText("kept");
+    UpdateLocalizedFont(Text, BOLD);
+    EXPECT_EQ(Text.Text(), "kept");
+    EXPECT_EQ(Text.GetFont()->Weight, 700);
+}
+
 TEST_F(Localization, KeyedTextsAreUpperCasedInTheirLanguageAndLiteralsInTheDevices)
 {
     Shipped().ChangeLanguage("tr");

@@ -19,6 +19,7 @@ constexpr ScreenID A{"A", "Instant"};
 constexpr ScreenID B{"B", "Instant"};
 constexpr ScreenID Slow{"Slow", "Animated"};
 constexpr ScreenID Cached{"Cached"};
+constexpr ScreenID Steered{"Steered"};
 constexpr ScreenID Missing{"Missing"};
 
 /// The steps that the screens were taken through, and what a test has them do in one.
@@ -249,6 +250,20 @@ TEST_F(ScreenStack, CloseCountsOnceAndOnlyAfterThePushHasSettled)
     slow.OnCloseButton();
     Settle();
     EXPECT_EQ(UI.GetTopScreen()->id(), A);
+}
+
+TEST_F(ScreenStack, AnAnimatorsPushAndPopLastAsLongAsTheStateThatTheyEnter)
+{
+    const auto expectBusyFor = [this](float seconds) {
+        RunSeconds(seconds - 0.1f);
+        EXPECT_TRUE(UI.IsBusy());
+        RunSeconds(0.2f);
+        EXPECT_FALSE(UI.IsBusy());
+    };
+    UI.QueuePush(Steered);
+    expectBusyFor(0.6f);
+    UI.QueuePop();
+    expectBusyFor(0.2f);
 }
 
 /// Stands in for the store and the theme manager.

@@ -9,6 +9,7 @@
 #include "support/log_capture.h"
 #include "support/scene_test.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace Quorrel;
@@ -118,6 +119,35 @@ TEST_F(TweenPresets, PresetsAreAppendedJoinedAndInsertedAndSurviveACopy)
     box.Call("Rewind");
     EXPECT_EQ(box.Place().Position().x, 10);
     EXPECT_EQ(source.Place().Scale().x, 1);
+}
+
+TEST_F(TweenPresets, MovesAndColoursArriveWhilePunchesAndShakesComeBack)
+{
+    using Reading = float (*)(const SceneObject&);
+    const Reading x = [](const SceneObject& box) { return box.Place().Position().x; };
+    const Reading turn = [](const SceneObject& box) { return box.Place().Rotation().z; };
+    const Reading alpha = [](const SceneObject& box) { return box.Get<Image>()->GetColor().a; };
+    const std::tuple<std::string, Reading, float> cases[] = {
+        {R"(ImageColorTweenData _Image="@" _Color="#00000000")", alpha, 0},
+        {R"(MovementTweenData _TweenTransform="@" _Movement="70 0 0")", x, 70},
+        {R"(PunchAnchorPosTweenData _TweenRT="@" _Direction="9 0 0" _Vibrato="4")", x, 10},
+        {R"(PunchPositionTweenData _TweenTransform="@" _Direction="9 0 0" _Vibrato="4")", x, 10},
+        {R"(ShakeAnchorPosTweenData _TweenRT="@" _Strength="9" _Vibrato="8" _Randomness="90")", x, 10},
+        {R"(ShakeRotationTweenData _TweenTransform="@" _RotationAxis="0 0 30" _Vibrato="8")", turn, 0},
+    };
+    for (const auto& [preset, read, end] : cases) {
+        SCOPED_TRACE(preset);
+        const SceneObject& box = Template::Parse(fmt::format(R"(<object x="10"><Image/>
+            <TweenAnimator AutoStart="true"><_TweenList><{}/></_TweenList></TweenAnimator></object>)",
+                                                             preset))
+                                     .Instantiate();
+        const float start = read(box);
+        RunSeconds(0.1f);
+        EXPECT_NE(read(box), start);
+        EXPECT_NE(read(box), end);
+        RunSeconds(1);
+        EXPECT_FLOAT_EQ(read(box), end);
+    }
 }
 
 TEST_F(Bundles, AMissingAssetIsNoneAndAMissingBundleAnError)

@@ -1,5 +1,7 @@
 #include "engine/assets/template.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/graphic.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/essentials/app_info.h"
 #include "foundation/essentials/email_helper.h"
@@ -161,6 +163,30 @@ TEST_F(Helpers, PositionsCarryFromOneRectangleToAnother)
     EXPECT_EQ(Quorrel::Utilities::SwitchToRect(root.Child(0), root.Child(1)), (Vec2{25, 35}));
     EXPECT_EQ(UIUtils::SwitchToRect(root.Child(0), root.Child(1)), (Vec2{44, 49}));
     EXPECT_FALSE(WorldSpaceOverlaps(root.Child(0), root.Child(1)));
+}
+
+TEST_F(Helpers, TheCameraSeesWhatReachesIntoItsView)
+{
+    const Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    SceneObject& tile = Template::Parse(R"(<object y="5.5" width="2" height="2"><Image/></object>)").Instantiate();
+    EXPECT_TRUE(WorldPosVisibleByCamera({0, 4.5f}));
+    EXPECT_FALSE(WorldPosVisibleByCamera({0, 5.5f}));
+    EXPECT_TRUE(CameraEx::IsObjectVisible(camera, *tile.Get<Graphic>()));
+    tile.Place().SetPosition({0, 6.5f});
+    EXPECT_FALSE(CameraEx::IsObjectVisible(camera, *tile.Get<Graphic>()));
+}
+
+TEST_F(Helpers, OnlyTheInterfaceLayerCountsUnderThePointer)
+{
+    const SceneObject& canvas = Template::Parse(R"(<object><Canvas/><Raycaster/>
+        <object layer="UI_Layer" x="-100" width="50" height="50"><Image/><Button/></object>
+        <object x="100" width="50" height="50"><Image/><Button/></object></object>)")
+                                    .Instantiate();
+    RunFrames(1);
+    Tap(canvas.Child(0));
+    EXPECT_TRUE(IsPointerOverUIObject());
+    Tap(canvas.Child(1));
+    EXPECT_FALSE(IsPointerOverUIObject());
 }
 
 TEST_F(Helpers, TheSafeAreaMakesANotchAndPlacesAPanel)

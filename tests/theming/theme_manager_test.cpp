@@ -1,4 +1,8 @@
 #include "engine/render/graphic.h"
+#include "foundation/essentials/flux/base_store.h"
+#include "model/events/game_events.h"
+#include "model/events/sk_dispatcher.h"
+#include "theming/theme_helper.h"
 #include "theming_test.h"
 
 namespace Brevanto::Sudoku {
@@ -32,6 +36,27 @@ TEST_F(ThemeChoice, StartsWhiteAndIsSavedAtAPause)
     EXPECT_EQ(manager.GetCurrentThemeName(), "White");
 }
 
+TEST_F(ThemeChoice, EveryChoiceOfAKnownThemeIsAnnouncedOnceItHolds)
+{
+    using namespace Quorrel::Essentials::Flux;
+    struct Store final : BaseStore<Store> {
+        int StoreID() const override { return 1; }
+        IDispatcher& Dispatcher() const override { return SKDispatcher::Instance(); }
+        void OnDispatch(const IFluxEvent& event) override
+        {
+            if (EventAs<ThemeChangedEvent>(&event))
+                Heard.push_back(ThemeManager::Instance().GetCurrentThemeName());
+        }
+        std::vector<std::string> Heard;
+    };
+    const Store& store = Store::Instance();
+    ThemeManager& manager = StartManager();
+
+    for (const std::string& id : {Dark->ID, std::string("retired"), Dark->ID})
+        manager.SetCurrentTheme(id);
+    EXPECT_EQ(store.Heard, (std::vector<std::string>{"Dark", "Dark"}));
+}
+
 TEST_F(ThemeChoice, AnUnknownSavedIDStaysAndTemplatesKeepTheirOwnLook)
 {
     ThemesData saved = ThemesData::Load(ThemesData::FileName);
@@ -46,6 +71,10 @@ TEST_F(ThemeChoice, AnUnknownSavedIDStaysAndTemplatesKeepTheirOwnLook)
     EXPECT_EQ(manager.GetColorCode(ThemeColoursEnum::Month_Color), "#154D66");
     EXPECT_EQ(root.Get<Graphic>()->GetColor(), White->Palette.at("ink"));
     EXPECT_EQ(SavedID(), "retired");
+
+    SceneObject& cell = Build(R"(<object><SpriteRenderer/><ThemeElement IDs="cell/background"/></object>)");
+    Themes::ThemeHelper::ApplyState(*cell.Get<Themes::ThemeElement>(), manager.GetCurrentThemeID(), "Blank_Selected");
+    EXPECT_EQ(cell.Get<Graphic>()->GetColor(), White->Palette.at("selected"));
 }
 
 } // namespace

@@ -145,8 +145,9 @@ Routine UIScreen::DelayFinishedRoutine(bool push, std::function<void()> onFinish
         co_await Seconds{length};
     } else if (AnimationType == UI::AnimationType::Animator) {
         PlayAnimator(push);
-        // The animator enters the state that was asked for in its next step.
+        // The animator changes state in a late step, and a request made between frames has missed this frame's.
         co_await NextFrame{};
+        co_await EndOfFrame{};
         if (Animator)
             co_await Seconds{Animator->StateLength()};
     }

@@ -73,6 +73,12 @@ std::shared_ptr<ThemeElementID> ThemeCatalog::FindID(std::string_view name)
     return id;
 }
 
+const std::string& ThemeCatalog::ThemeIDOrFirst(std::string_view id) const
+{
+    const auto found = std::ranges::find(Themes_->Values, id, &Theme::ID);
+    return found == Themes_->Values.end() ? FirstThemeID_ : (*found)->ID;
+}
+
 std::shared_ptr<ThemeElementID> ThemeCatalog::MakeRoleID(std::string_view name) const
 {
     const auto target = std::ranges::find_if(

@@ -24,6 +24,8 @@ public:
     /// The theme and the state that give a template its own look. Each is empty when there is none.
     const std::string& FirstThemeID() const { return FirstThemeID_; }
     const std::string& FirstState() const { return FirstState_; }
+    /// The id itself when a theme has exactly that one, and otherwise the first theme's.
+    const std::string& ThemeIDOrFirst(std::string_view id) const;
 
 private:
     std::shared_ptr<ThemeElementID> MakeRoleID(std::string_view name) const;
