@@ -206,16 +206,16 @@ void BoardCell::RefreshNotesColors(int value)
 
 void BoardCell::GetThemeState(BoardState state)
 {
-    const Theme* theme = ThemeManager::Instance().GetCurrentTheme();
-    if (!theme || (Look_ == state && LookTheme_ == theme->ID))
+    const std::string& theme = ThemeManager::ThemesData().CurrentTheme;
+    if (Look_ == state && LookTheme_ == theme)
         return;
     Look_ = state;
     for (const auto& element : ThemeElements_)
-        Wear(element, theme->ID, state);
+        Wear(element, theme, state);
 
     // A theme's pass over the board leaves out whatever has states, so the notes change theme with their cell.
-    if (LookTheme_ != theme->ID) {
-        LookTheme_ = theme->ID;
+    if (LookTheme_ != theme) {
+        LookTheme_ = theme;
         RefreshNotesColors(0);
     }
 }
