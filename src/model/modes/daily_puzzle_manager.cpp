@@ -3,6 +3,14 @@
 #include "model/bank/puzzle_provider.h"
 
 namespace Brevanto::Sudoku {
+namespace {
+
+std::shared_ptr<SudokuPuzzle> FreshDaily(Ticks day)
+{
+    return std::make_shared<SudokuPuzzle>(PuzzleProvider::GetRandomPuzzle(static_cast<int32_t>(day.DayNumber())), day);
+}
+
+} // namespace
 
 DailyPuzzleManager::DailyPuzzleManager(const SettingsData& settings)
     : PuzzleManager(settings), Data_(DailyPuzzleData::Load(DAILY_FILENAME))
@@ -14,8 +22,7 @@ DailyPuzzleManager::DailyPuzzleManager(const SettingsData& settings)
 void DailyPuzzleManager::Start(Ticks dailyDate, bool continueFromState)
 {
     const Ticks day = dailyDate.Date();
-    const PuzzleData& pick = PuzzleProvider::GetRandomPuzzle(static_cast<int32_t>(day.DayNumber()));
-    const auto fresh = std::make_shared<Sudoku::SudokuPuzzle>(pick, day);
+    const auto fresh = FreshDaily(day);
 
     Puzzle_ = continueFromState ? Data_.GetPuzzleFromState(fresh) : fresh;
     Puzzle_->IsReplay = Data_.IsReplay(day);
@@ -24,6 +31,11 @@ void DailyPuzzleManager::Start(Ticks dailyDate, bool continueFromState)
     if (!continueFromState)
         Data_.RegisterGameStart(*Puzzle_, false, false);
     Data_.Save(false);
+}
+
+std::shared_ptr<SudokuPuzzle> DailyPuzzleManager::SavedPuzzle(Ticks dailyDate) const
+{
+    return Data_.GetPuzzleFromState(FreshDaily(dailyDate.Date()));
 }
 
 void DailyPuzzleManager::SaveState()

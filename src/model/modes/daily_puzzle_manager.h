@@ -17,6 +17,8 @@ public:
 
     /// The time of day plays no part. Continuing a day that has no saved game gives its puzzle fresh.
     void Start(Ticks dailyDate, bool continueFromState);
+    /// The game that continuing that day would give, without making it the current one.
+    std::shared_ptr<Sudoku::SudokuPuzzle> SavedPuzzle(Ticks dailyDate) const;
 
     int64_t Timestamp() const override { return Data_.SaveTimeStamp(); }
     void SaveState() override;
