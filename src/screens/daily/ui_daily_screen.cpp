@@ -40,7 +40,8 @@ void AskToContinueDaily(Ticks date)
 void UIDailyScreen::Describe(Fields& fields)
 {
     UIScreen::Describe(fields);
-    fields("BannerSwipeSpeed", BannerSwipeSpeed)("Header", Header)("LeftButton", LeftButton)("RightButton", RightButton);
+    fields("BannerSwipeSpeed", BannerSwipeSpeed)("Header", Header)("LeftButton", LeftButton)("RightButton",
+                                                                                             RightButton);
     fields("BannerAnimator", BannerAnimator)("Trophies", Trophies)("BannerYearText", BannerYearText);
     fields("HeaderCells", HeaderCells);
     fields("CalendarLineA", CalendarLines[0])("CalendarLineB", CalendarLines[1])("CalendarLineC", CalendarLines[2]);
@@ -95,7 +96,8 @@ void UIDailyScreen::SetupPlayButtonStrings(Ticks date)
 {
     SetPlayDate(PlayButtonDateText, date);
     const bool begun = Dailies().IsPuzzleInProgress(date);
-    PlayButton->Initialize(begun ? LocalizationKeyEnum::CONTINUE_GAME : LocalizationKeyEnum::PLAY_GAME, FontKeyEnum::SHADOW);
+    PlayButton->Initialize(begun ? LocalizationKeyEnum::CONTINUE_GAME : LocalizationKeyEnum::PLAY_GAME,
+                           FontKeyEnum::SHADOW);
 }
 
 void UIDailyScreen::OnPlayButton()

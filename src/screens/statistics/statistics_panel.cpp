@@ -38,7 +38,8 @@ void StatisticsPanel::UpdatePanel(GameDifficulty difficulty, bool daily)
 
     SudokuStore& store = *SudokuStore::Instance();
     const DailyPuzzleManager& dailies = store.DailyPuzzleManager();
-    const Statistics& statistics = daily ? dailies.Statistics() : store.RandomPuzzleManager().Statistics().At(difficulty);
+    const Statistics& statistics =
+        daily ? dailies.Statistics() : store.RandomPuzzleManager().Statistics().At(difficulty);
     // Without a game on record there is nothing to count, whatever the counters hold.
     const bool played = !statistics.ReportList.empty();
     if (daily)
@@ -54,7 +55,9 @@ void StatisticsPanel::ShowFigures(const Statistics& statistics) const
     using enum LocalizationKeyEnum;
     using namespace StatisticsFigures;
     const Reports reports = statistics.ReportList;
-    const auto rate = [](std::optional<int> percent) { return percent ? std::optional(RateText(*percent)) : std::nullopt; };
+    const auto rate = [](std::optional<int> percent) {
+        return percent ? std::optional(RateText(*percent)) : std::nullopt;
+    };
     const auto time = [&](int seconds) { return reports.empty() ? std::nullopt : std::optional(TimeText(seconds)); };
 
     GamesStarted_.Show(GAMES_STARTED, std::ssize(reports));
