@@ -7,6 +7,7 @@
 #include "legacy/bank_tools/puzzle_editor_view.h"
 #include "legacy/bank_tools/puzzle_validator.h"
 #include "model/bank/bank_text.h"
+#include "support/scene_test.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -165,6 +166,29 @@ TEST_F(BankTools, ValidatorReportsOnlyAmbiguousPuzzles)
               band + empty + band + empty + band + "| -  -  - | -  -  - | -  7  8 \r\n");
     EXPECT_THROW(PuzzleValidator(Temp.Path).Validate(Sample("../x", 3, 50000, 81)), std::invalid_argument);
     EXPECT_FALSE(fs::exists(Temp.Path / "x.txt"));
+}
+
+using BankEditorScene = SceneTest;
+
+TEST_F(BankEditorScene, LoadsItsBankAndAnswersItsControls)
+{
+    SceneObject& root = Template::Parse(R"(<object name="Editor">
+          <PuzzleEditorView _Database="bank/PuzzleDatabase.txt" _CellList="@Cell"/>
+          <object name="Cell"><TextInput TextLabel="@Digit"/><PuzzleCellEditor _ValueField="@Cell"/>
+            <object name="Digit"><Label/></object>
+          </object>
+        </object>)")
+                            .Instantiate();
+    std::vector<std::string> printed;
+    PuzzleEditorView& editor = *root.Get<PuzzleEditorView>();
+    editor.Log = [&](std::string_view line) { printed.emplace_back(line); };
+    EXPECT_TRUE(editor.OnCall("PrintOnBoardingPuzzle", ""));
+    EXPECT_THAT(printed, Contains("Difficulty 7"));
+
+    for (const auto& [value, text] : {std::pair(7, "7"), std::pair(0, "")}) {
+        root.Child(0).Get<PuzzleCellEditor>()->SetValue(value);
+        EXPECT_EQ(root.Child(0).Get<TextInput>()->Text(), text);
+    }
 }
 
 class BankProgram : public Test {

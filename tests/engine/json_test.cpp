@@ -41,6 +41,14 @@ TEST(Json, AbsentNullAndUnknownKeysLeaveInitialValues)
     EXPECT_EQ(ToJson(FromJson<Game>(R"({"Name":null,"Moves":null,"Counts":null,"Other":[{},[]]})")), ToJson(Game{}));
 }
 
+TEST(Json, AnyValidSpellingIsRead)
+{
+    Game game = FromJson<Game>("\xEF\xBB\xBF\n"
+                               R"({ "Won" : false, "Other": [ "]}\\", {"a:,": "\"{"} ], "N\u0061me" : "x,y",
+                                          "Moves": [ ], "Counts": { "a" : 2.0 , "" : 1e2 }, "Won": true } )");
+    EXPECT_EQ(ToJson(game), R"({"Name":"x,y","Start":0,"Speed":1.0,"Won":true,"Moves":[],"Counts":{"":100,"a":2}})");
+}
+
 TEST(Json, WhatIsWrittenAlwaysParses)
 {
     Game game{.Name = "\xC3(\xED\xA0\x80", .Speed = std::numeric_limits<float>::quiet_NaN()};
@@ -58,6 +66,7 @@ TEST(Json, BadInputSaysWhere)
         {"", "not valid JSON"},
         {R"({"Won":true} x)", "not valid JSON at byte 14"},
         {std::string(100'000, '['), "nested too deeply"},
+        {R"({"Other":[1,x]})", "not valid JSON"},
         {"[]", "expected an object"},
         {R"({"Moves":{}})", "Moves: expected a list"},
         {R"({"Moves":[{},{"Cell":256}]})", "Moves[1].Cell: the number is out of range"},

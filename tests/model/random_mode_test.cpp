@@ -105,6 +105,16 @@ TEST_F(RandomModeTest, SecondChanceForgivesOneMistakeIfThereIsOne)
     }
 }
 
+TEST_F(RandomModeTest, GameCanBeContinuedRightAfterItsSecondChance)
+{
+    const CellBytes board = Play(Easy).GetPuzzleArray();
+    Mode->OnPuzzleFailed(false);
+    Mode->OnDefeatReset();
+    Mode->Start(Easy, true);
+    ASSERT_TRUE(Mode->SudokuPuzzle());
+    EXPECT_EQ(Mode->SudokuPuzzle()->GetPuzzleArray(), board);
+}
+
 TEST_F(RandomModeTest, TutorialHasNoMistakeLimit)
 {
     EXPECT_TRUE(Play(Easy).MistakeLimitActive());

@@ -24,7 +24,7 @@ constexpr double DefaultDragSeconds = 0.3;
 template <typename T>
 T Optional(const Json& request, std::string_view name, T fallback)
 {
-    ReadJson(request, [&](Fields& fields) {
+    ReadJson(request.Dump(), [&](Fields& fields) {
         fields.BeginRecord();
         fields(name, fallback);
         fields.EndRecord();

@@ -13,6 +13,9 @@ std::string ReadFile(const std::filesystem::path& path)
     const std::unique_ptr<std::FILE, decltype(close)> file(std::fopen(path.c_str(), "rbe"));
     std::string bytes;
     if (file) {
+        std::error_code noSize;
+        if (const uintmax_t size = std::filesystem::file_size(path, noSize); !noSize)
+            bytes.reserve(size);
         char block[16384];
         while (const size_t count = std::fread(block, 1, sizeof block, file.get()))
             bytes.append(block, count);

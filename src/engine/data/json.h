@@ -69,7 +69,7 @@ private:
 };
 
 std::string WriteJson(const std::function<void(Fields&)>& visit);
-void ReadJson(const Json& json, const std::function<void(Fields&)>& visit);
+void ReadJson(std::string_view text, const std::function<void(Fields&)>& visit);
 
 /// Fields in declared order, with no white space. The record is not `const` because writing runs its `BeforeWrite`.
 template <typename T>
@@ -81,16 +81,16 @@ std::string ToJson(T&& record)
 /// Keys that name no field are ignored, and fields with no key (or a null, unless optional) keep their initial values.
 /// A value of the wrong kind throws `RecordError`, naming the field.
 template <typename T>
-T FromJsonTree(const Json& json, T record = {})
+T FromJson(std::string_view text, T record = {})
 {
-    ReadJson(json, [&](Fields& fields) { Visit(fields, record); });
+    ReadJson(text, [&](Fields& fields) { Visit(fields, record); });
     return record;
 }
 
 template <typename T>
-T FromJson(std::string_view text, T record = {})
+T FromJsonTree(const Json& json, T record = {})
 {
-    return FromJsonTree(Json::Parse(text), std::move(record));
+    return FromJson(json.Dump(), std::move(record));
 }
 
 } // namespace Engine

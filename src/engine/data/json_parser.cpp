@@ -1,6 +1,7 @@
 // Text to tree. The only file that includes the parsing library, which is slow to compile.
 
 #include "engine/data/json.h"
+#include "engine/data/json_check.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,38 +11,68 @@ namespace {
 /// Trees are copied, compared and destroyed by recursion, so hostile input must not choose their depth.
 constexpr size_t DeepestNesting = 128;
 
-class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+/// Listens to the library's parser and keeps nothing of what it hears.
+class Checker {
+public:
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(int64_t) { return true; }
+    bool number_unsigned(uint64_t) { return true; }
+    bool number_float(double, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool key(std::string&) { return true; }
+
+    bool start_object(size_t) { return Descend(); }
+    bool end_object() { return Ascend(); }
+    bool start_array(size_t) { return Descend(); }
+    bool end_array() { return Ascend(); }
+
+    bool parse_error(size_t position, const std::string&, const nlohmann::json::exception&)
+    {
+        // The library's own message quotes the input, which may hold a secret.
+        throw RecordError("not valid JSON at byte " + std::to_string(position));
+    }
+
+protected:
+    bool Descend()
+    {
+        if (++Depth_ > DeepestNesting)
+            throw RecordError("the JSON is nested too deeply");
+        return true;
+    }
+
+    bool Ascend() { return Depth_-- > 0; }
+
+private:
+    size_t Depth_ = 0;
+};
+
+class TreeBuilder final : public Checker {
 public:
     Json TakeRoot() { return std::move(Root_); }
 
-    bool null() override { return Add({}); }
-    bool boolean(bool value) override { return Add(value); }
-    bool number_integer(int64_t value) override { return Add(value); }
-    bool number_float(double value, const std::string&) override { return Add(value); }
-    bool string(std::string& value) override { return Add(std::move(value)); }
-    bool binary(binary_t&) override { return false; }
+    bool null() { return Add({}); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(int64_t value) { return Add(value); }
+    bool number_float(double value, const std::string&) { return Add(value); }
+    bool string(std::string& value) { return Add(std::move(value)); }
 
-    bool number_unsigned(uint64_t value) override
+    bool number_unsigned(uint64_t value)
     {
         return std::in_range<int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
     }
 
-    bool key(std::string& name) override
+    bool key(std::string& name)
     {
         Open_.back().Members.emplace_back(std::move(name), Json());
         return true;
     }
 
-    bool start_object(size_t) override { return Open(); }
-    bool end_object() override { return Add(Close().Members); }
-    bool start_array(size_t) override { return Open(); }
-    bool end_array() override { return Add(Close().Items); }
-
-    bool parse_error(size_t position, const std::string&, const nlohmann::json::exception&) override
-    {
-        // The library's own message quotes the input, which may hold a secret.
-        throw RecordError("not valid JSON at byte " + std::to_string(position));
-    }
+    bool start_object(size_t) { return Open(); }
+    bool end_object() { return Add(Close().Members); }
+    bool start_array(size_t) { return Open(); }
+    bool end_array() { return Add(Close().Items); }
 
 private:
     /// An object has a member by the time that a value arrives, so one with no members is taken for a list.
@@ -52,16 +83,15 @@ private:
 
     bool Open()
     {
-        if (Open_.size() == DeepestNesting)
-            throw RecordError("the JSON is nested too deeply");
         Open_.emplace_back();
-        return true;
+        return Descend();
     }
 
     Container Close()
     {
         Container closed = std::move(Open_.back());
         Open_.pop_back();
+        Ascend();
         return closed;
     }
 
@@ -81,6 +111,12 @@ private:
 };
 
 } // namespace
+
+void CheckJson(std::string_view text)
+{
+    Checker checker;
+    nlohmann::json::sax_parse(text, &checker);
+}
 
 Json Json::Parse(std::string_view text)
 {

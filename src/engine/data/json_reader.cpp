@@ -1,17 +1,73 @@
-// A tree to records.
+// Text to records, with no tree in between: the tree of a long-used save file would take many times the file's memory.
+//
+// The text is checked once. After that a value is just a stretch of it, and an object or a list is cut into its parts
+// only when the cursor comes to it.
 
 #include "engine/data/json.h"
+#include "engine/data/json_check.h"
+#include "engine/data/strings.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 inline namespace Engine {
 namespace {
 
+/// A list's items, or an object's names and values in turn. `container` begins with valid JSON.
+std::vector<std::string_view> PartsOf(std::string_view container)
+{
+    std::vector<std::string_view> parts;
+    const char* start = container.data() + 1;
+    const auto endPart = [&](const char* end) {
+        if (const std::string_view part = Trim({start, end}); !part.empty())
+            parts.push_back(part);
+        start = end + 1;
+    };
+
+    int depth = 0;
+    for (const char* at = start;; ++at) {
+        switch (*at) {
+        case '"':
+            while (*++at != '"')
+                at += *at == '\\';
+            break;
+        case '{':
+        case '[': ++depth; break;
+        case ',':
+        case ':':
+            if (depth == 0)
+                endPart(at);
+            break;
+        case '}':
+        case ']':
+            if (depth-- == 0) {
+                endPart(at);
+                return parts;
+            }
+        }
+    }
+}
+
+/// Setting the parser up costs more than reading a short value, so the commonest kinds go without it.
+Json ScalarOf(std::string_view text)
+{
+    if (const std::optional<int64_t> number = ParseNumber<int64_t>(text))
+        return *number;
+    if (text.starts_with('"') && text.ends_with('"') && text.find('\\') == text.npos)
+        return std::string(text.substr(1, text.size() - 2));
+    return Json::Parse(text);
+}
+
 class JsonReader final : public Fields {
 public:
-    explicit JsonReader(const Json& root) : Path_{{&root}} {}
+    explicit JsonReader(std::string_view text)
+    {
+        constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+        CheckJson(text);
+        Path_.emplace_back(Trim(text.substr(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0)));
+    }
 
     bool IsReading() const override { return true; }
 
@@ -19,7 +75,7 @@ public:
     {
         std::string place;
         for (size_t depth = 1; depth < Path_.size(); ++depth) {
-            if (Path_[depth - 1].Value->IsList())
+            if (Path_[depth - 1].IsList())
                 place += fmt::format("[{}]", Path_[depth].Index);
             else
                 place += fmt::format("{}{}", place.empty() ? "" : ".", Path_[depth].Name);
@@ -41,7 +97,7 @@ public:
         value = static_cast<float>(wide);
     }
 
-    std::string ReadEncoded() override { return Cursor().Dump(); }
+    std::string ReadEncoded() override { return std::string(Cursor().Text); }
     bool Present(bool) override { return !Cursor().IsNull(); }
 
     void BeginRecord() override
@@ -52,54 +108,75 @@ public:
 
     bool EnterField(std::string_view name) override
     {
-        const Json& member = Cursor()[name];
-        if (member.IsNull() && !Cursor().Has(name))
+        // Of two members with one name, the later counts.
+        const std::vector<std::string>& names = Cursor().Names;
+        const auto found = std::find(names.rbegin(), names.rend(), name);
+        if (found == names.rend())
             return false;
-        Path_.push_back({.Value = &member, .Name = name});
+        Enter(static_cast<size_t>(names.rend() - found) - 1).Name = name;
         return true;
     }
 
     void LeaveField() override { Path_.pop_back(); }
     void EndRecord() override {}
 
-    std::vector<std::string> StoredNames() const override
-    {
-        std::vector<std::string> names;
-        if (Cursor().IsObject()) {
-            for (const auto& member : Cursor().AsObject())
-                names.push_back(member.first);
-        }
-        return names;
-    }
+    std::vector<std::string> StoredNames() const override { return Cursor().Names; }
 
     size_t BeginList(size_t) override
     {
         if (!Cursor().IsList() && !Cursor().IsNull())
             Fail("expected a list");
-        return Cursor().IsList() ? Cursor().AsList().size() : 0;
+        return Cursor().Values.size();
     }
 
-    void EnterItem(size_t index) override { Path_.push_back({.Value = &Cursor()[index], .Index = index}); }
+    void EnterItem(size_t index) override { Enter(index).Index = index; }
     void LeaveItem() override { Path_.pop_back(); }
     void EndList() override {}
 
     Referable* Reference(Referable* current, bool (*)(const Referable&)) override { return current; }
 
 private:
+    /// A value on the way from the root to the cursor.
     struct Step {
-        const Json* Value = nullptr;
+        explicit Step(std::string_view text) : Text(text)
+        {
+            if (IsList()) {
+                Values = PartsOf(text);
+            } else if (IsObject()) {
+                const std::vector<std::string_view> parts = PartsOf(text);
+                for (size_t part = 0; part < parts.size(); part += 2) {
+                    Names.push_back(ScalarOf(parts[part]).AsText());
+                    Values.push_back(parts[part + 1]);
+                }
+            }
+        }
+
+        bool IsObject() const { return Text.starts_with('{'); }
+        bool IsList() const { return Text.starts_with('['); }
+        bool IsNull() const { return Text.starts_with("null"); }
+
+        std::string_view Text;
+        std::vector<std::string> Names; ///< Of an object's `Values`.
+        std::vector<std::string_view> Values;
+        /// Its place in the value before it, for an error's message.
         std::string_view Name;
         size_t Index = 0;
     };
 
-    const Json& Cursor() const { return *Path_.back().Value; }
+    const Step& Cursor() const { return Path_.back(); }
+
+    Step& Enter(size_t index)
+    {
+        const std::string_view value = Cursor().Values.at(index);
+        return Path_.emplace_back(value);
+    }
 
     template <typename T, typename Result>
     void Read(T& value, Result (Json::*as)() const)
     {
         try {
             if (!Cursor().IsNull())
-                value = (Cursor().*as)();
+                value = (ScalarOf(Cursor().Text).*as)();
         } catch (const RecordError& error) {
             Fail(error.what());
         }
@@ -110,9 +187,9 @@ private:
 
 } // namespace
 
-void ReadJson(const Json& json, const std::function<void(Fields&)>& visit)
+void ReadJson(std::string_view text, const std::function<void(Fields&)>& visit)
 {
-    JsonReader reader(json);
+    JsonReader reader(text);
     visit(reader);
 }
 

@@ -87,10 +87,10 @@ private:
     {
         try {
             if (const std::optional<std::string> text = SaveFile::Read(path)) {
-                const Json json = Json::Parse(*text);
-                if (!json.IsObject())
+                std::optional<T> record = FromJson<std::optional<T>>(*text);
+                if (!record)
                     throw RecordError("expected an object");
-                return FromJsonTree(json, T());
+                return std::move(*record);
             }
         } catch (const std::exception& error) {
             Platform::Storage::Current().SetAside(path, error.what());

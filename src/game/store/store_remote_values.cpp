@@ -46,7 +46,7 @@ void SudokuStore::OnRemoteConfigUpdated()
     CopyOffers();
 }
 
-// Defaults reach the player's switches only before the player can have made a choice.
+// Defaults reach the player's switches in the first session only; the one for animations, only at the first copy.
 void SudokuStore::CopyDefaultSettings()
 {
     const RC_GameDefaultSettings game = Read(Remote::ParseGameDefaultSettings);

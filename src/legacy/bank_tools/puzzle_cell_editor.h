@@ -11,7 +11,7 @@ public:
     /// Shows nothing for 0.
     void SetValue(int value);
 
-    void Describe(Fields& fields) override { fields("ValueField", ValueField_); }
+    void Describe(Fields& fields) override { fields("_ValueField", ValueField_); }
 
 private:
     Ref<TextInput> ValueField_;

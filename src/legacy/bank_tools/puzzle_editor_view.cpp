@@ -154,8 +154,8 @@ std::vector<std::string> PuzzleEditorView::ValidatePuzzles(const std::filesystem
 
 void PuzzleEditorView::Describe(Fields& fields)
 {
-    fields("PuzzleIDField", PuzzleIDField_)("CellRoot", CellRoot_)("CellTemplate", CellTemplate_);
-    fields("Database", DatabaseFile_)("CellList", CellList_);
+    fields("_PuzzleIDField", PuzzleIDField_)("_CellRoot", CellRoot_)("_CellTemplate", CellTemplate_);
+    fields("_Database", DatabaseFile_)("_CellList", CellList_);
 }
 
 bool PuzzleEditorView::OnCall(std::string_view name, std::string_view)

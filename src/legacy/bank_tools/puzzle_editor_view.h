@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "legacy/bank_tools/puzzle_cell_editor.h"
@@ -43,7 +44,7 @@ public:
     std::vector<std::string> ValidatePuzzles(const std::filesystem::path& storageFolder) const;
     void SelectPuzzle() {}
 
-    /// The authored "Database" is the content path of a bank.
+    /// The authored "_Database" is the content path of a bank.
     void Describe(Fields& fields) override;
     bool OnCall(std::string_view name, std::string_view argument) override;
 
@@ -52,7 +53,7 @@ private:
 
     Ref<TextInput> PuzzleIDField_;
     Ref<SceneObject> CellRoot_;
-    Ref<PuzzleCellEditor> CellTemplate_;
+    Template CellTemplate_;
     std::string DatabaseFile_;
     std::vector<Ref<PuzzleCellEditor>> CellList_;
 };

@@ -14,6 +14,9 @@ RandomPuzzleManager::RandomPuzzleManager(const SettingsData& settings)
 void RandomPuzzleManager::Start(GameDifficulty difficulty, bool continueFromState)
 {
     if (continueFromState) {
+        // A game that got its second chance is back on record only from its next save tick.
+        if (Puzzle_ && Puzzle_->ProgressState == PuzzleProgressState::Playing && !Data_.GetPuzzleFromState())
+            Data_.SavePuzzleState(*Puzzle_);
         Puzzle_ = Data_.GetPuzzleFromState();
     } else {
         Puzzle_ =
