@@ -61,8 +61,8 @@ std::string ToBase64(std::string_view bytes)
 
 std::optional<std::string> FromBase64(std::string_view text)
 {
-    std::string bytes;
-    bytes.reserve(text.size() / 4 * 3);
+    std::string bytes(text.size() * 3 / 4, '\0');
+    char* out = bytes.data();
     uint32_t bits = 0;
     int count = 0;
     int padding = 0;
@@ -78,11 +78,12 @@ std::optional<std::string> FromBase64(std::string_view text)
             return std::nullopt;
         bits = bits << 6 | static_cast<uint32_t>(value);
         if ((count += 6) >= 8)
-            bytes += static_cast<char>(bits >> (count -= 8));
+            *out++ = static_cast<char>(bits >> (count -= 8));
     }
     // Each padding character stands for two spare bits.
     if (count != 2 * padding)
         return std::nullopt;
+    bytes.resize(static_cast<size_t>(out - bytes.data()));
     return bytes;
 }
 
