@@ -31,7 +31,11 @@ void ContactUs(std::string_view appName, std::string_view language)
 
 void PrivacyPolicy()
 {
-    Platform::Links::Current().Open(Platform::Settings::Current().Text("privacy_policy_url"));
+    const std::string address = Platform::Settings::Current().Text("privacy_policy_url");
+    if (address.empty())
+        Platform::Links::Current().OpenShippedPage("pages/privacy.html");
+    else
+        Platform::Links::Current().Open(address);
 }
 
 } // namespace Brevanto::Utilities
