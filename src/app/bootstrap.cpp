@@ -103,6 +103,8 @@ Routine Bootstrap::CreateServicesRoutine()
     PuzzleProvider::LoadDatabase();
     Static<GameScreenHost>();
     UIManager_.Instantiate<UI::UIManager>().Initialize();
+    // A fault in one screen's template must not keep the game from starting.
+    RunGuarded([] { UI::UIManager::Instance().PreloadScreens(); });
 }
 
 Routine Bootstrap::LaunchGameRoutine()

@@ -87,6 +87,13 @@ void UIManager::Initialize()
     Init_ = true;
 }
 
+void UIManager::PreloadScreens() const
+{
+    for (const Template& screen :
+         Quorrel::Essentials::AssetBundleManager::Instance()->LoadAllAssets<Template>(AssetBundleName))
+        screen.Preload();
+}
+
 void UIManager::OnSceneChanged()
 {
     UICamera_ = ScreenHost::IsOffered() ? ScreenHost::Current().SceneCamera() : nullptr;

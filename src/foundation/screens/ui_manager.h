@@ -47,6 +47,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Initialize() override;
+    /// Reads every screen of the bundle now, so that none stalls the frame of its first push.
+    void PreloadScreens() const;
     /// Binds the root canvas to the game scene.
     void OnSceneChanged();
 

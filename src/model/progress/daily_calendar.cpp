@@ -16,9 +16,9 @@ bool DailyPuzzleData::IsReplay(Ticks day) const
 
 bool DailyPuzzleData::IsPuzzleInProgress(Ticks day) const
 {
-    return std::ranges::any_of(Statistics_.ReportList, [day](const GameReport& report) {
-        return report.DailyTimestamp == day && report.IsPlaying();
-    });
+    const std::vector<GameReport>& reports = Statistics_.ReportList;
+    const auto newest = std::ranges::find(reports.rbegin(), reports.rend(), day, &GameReport::DailyTimestamp);
+    return newest != reports.rend() && newest->IsPlaying();
 }
 
 bool DailyPuzzleData::IsPuzzleCompleted(Ticks day) const

@@ -42,6 +42,7 @@ public:
     std::shared_ptr<SudokuPuzzle> GetPuzzleFromState(std::shared_ptr<SudokuPuzzle> puzzle) const;
 
     bool IsReplay(Ticks day) const;
+    /// Goes by the day's newest game: the report of one that was given up for a new start is never closed.
     bool IsPuzzleInProgress(Ticks day) const;
     bool IsPuzzleCompleted(Ticks day) const;
     /// 1 for a completed day, else that of the day's newest game.
