@@ -92,8 +92,6 @@ Vec2 FirstButton()
 
 TEST_F(WindowTest, AClickChangesThePictureAndASignalQuits)
 {
-    if (!ContentExists("scenes/Bootstrap.xml"))
-        GTEST_SKIP() << "There is no first scene";
     const Vec2 button = FirstButton();
     const std::string display = StartServer();
     const std::string blank = Picture();

@@ -1,0 +1,181 @@
+#include "play/game_player.h"
+
+#include "engine/data/strings.h"
+#include "model/puzzle/puzzle_state.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+/// A little over the time for which the click guard drops presses.
+constexpr double GuardSeconds = 0.22;
+
+} // namespace
+
+void GamePlayer::UseRemoteValues(Json::Members values, std::vector<std::string> options)
+{
+    const std::string remote = Temp.Put("remote.json", Json(std::move(values)).Dump());
+    const std::string settings = Temp.Put("settings.json", Json::Object({{"remote_config", remote}}).Dump());
+    options.insert(options.end(), {"--settings", settings});
+    Restart(std::move(options));
+}
+
+void GamePlayer::Return(int hints, int wins)
+{
+    PutRecord("stats_data", Json::Object({{"_TotalSessions", 1}, {"_TotalGames", wins}, {"_TotalWinsRandom", wins}}));
+    PutRecord("hint_data", Json::Object({{"_GlobalHints", hints}}));
+}
+
+void GamePlayer::Press(std::string_view name)
+{
+    Wait(GuardSeconds);
+    Tap(name);
+}
+
+void GamePlayer::Choose(std::string key)
+{
+    const std::string wanted = AsciiLower(Text(std::move(key)));
+    std::string shown;
+    WaitUntil(wanted, [&] {
+        for (const SeenObject& object : Objects()) {
+            if (object.Tappable && AsciiLower(object.Text) == wanted)
+                shown = object.Text;
+        }
+        return !shown.empty();
+    });
+    Wait(GuardSeconds);
+    TapText(shown);
+}
+
+void GamePlayer::ReachHome()
+{
+    WaitUntil("a first screen", [this] { return !Screens().empty(); });
+    if (Screens() == std::vector<std::string>{Screen::Message})
+        Choose("YES");
+    WaitForScreen(Screen::Home);
+}
+
+void GamePlayer::StartGame(std::string_view level)
+{
+    ReachHome();
+    Press("NewGameButton");
+    Press(fmt::format("{}Button", level));
+    WaitUntil("the game", [this] { return Screens().size() > 0 && Screens().back() == Screen::Game && std::ranges::any_of(Objects(), &SeenObject::Tappable); });
+    if (Screens().front() == Screen::Game)
+        Wait(GuardSeconds);
+}
+
+void GamePlayer::LeaveGame()
+{
+    Press("HomeButton");
+    WaitForScreen(Screen::Home);
+}
+
+void GamePlayer::WaitForBoard()
+{
+    WaitUntil("the board to take moves", [this] {
+        const std::optional<SeenObject> erase = Find("Erase");
+        return erase && erase->Tappable;
+    });
+}
+
+GamePlayer::Digits GamePlayer::Board()
+{
+    const Json look = Look();
+    Digits digits{};
+    for (size_t cell = 0; cell < digits.size(); ++cell)
+        digits[cell] = static_cast<int>(look["board"][cell]["digit"].AsInteger());
+    return digits;
+}
+
+GamePlayer::Digits GamePlayer::Solution()
+{
+    const Digits board = Board();
+    for (const char* mode : {"random", "daily"}) {
+        const Json game = Record(mode)["_ActiveGameState"];
+        if (!game["Puzzle"].IsList())
+            continue;
+        const auto agrees = [](int saved, int drawn) {
+            const int given = saved - Brevanto::Sudoku::PuzzleState::GivenOffset;
+            return given <= 0 || given == drawn;
+        };
+        if (std::ranges::equal(FromJsonTree<Digits>(game["Puzzle"]), board, agrees))
+            return FromJsonTree<Digits>(game["PuzzleSolution"]);
+    }
+    throw std::runtime_error("No saved game has the givens that are on the board");
+}
+
+std::vector<int> GamePlayer::EmptyCells()
+{
+    const Digits board = Board();
+    std::vector<int> cells;
+    for (int cell = 0; cell < std::ssize(board); ++cell) {
+        if (board[cell] == 0)
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+void GamePlayer::TapCell(int cell)
+{
+    const auto [x, y, width, height] = FromJsonTree<std::array<float, 4>>(Look()["board"][size_t(cell)]["rect"]);
+    TapAt({x + width / 2, y + height / 2});
+}
+
+void GamePlayer::Enter(int cell, int digit)
+{
+    Wait(GuardSeconds);
+    WaitForBoard();
+    TapCell(cell);
+    Tap(fmt::format("Key{}", digit));
+}
+
+void GamePlayer::MakeMistakes(int count)
+{
+    WaitForBoard();
+    const Digits solution = Solution();
+    const std::vector<int> cells = EmptyCells();
+    for (int made = 0; made < count; ++made) {
+        // A digit that belongs in another empty cell is sure to have a key that still shows.
+        const int cell = cells.at(made);
+        const auto other = std::ranges::find_if(cells.rbegin(), cells.rend(), [&](int empty) { return solution[empty] != solution[cell]; });
+        Enter(cell, solution[*other]);
+    }
+}
+
+void GamePlayer::Solve(size_t spare)
+{
+    WaitForBoard();
+    const Digits solution = Solution();
+    const Digits board = Board();
+    std::vector<int> open;
+    for (int cell = 0; cell < std::ssize(board); ++cell) {
+        if (board[cell] != solution[cell])
+            open.push_back(cell);
+    }
+    for (size_t next = 0; next + spare < open.size(); ++next)
+        Enter(open[next], solution[open[next]]);
+}
+
+void GamePlayer::Win()
+{
+    Solve();
+    WaitUntil("the finish screen", [this] { return std::ranges::count(Screens(), Screen::Finish) == 1; });
+}
+
+int64_t GamePlayer::Hints() { return Record("hint_data")["_GlobalHints"].AsInteger(); }
+
+int64_t GamePlayer::Counter(std::string_view name)
+{
+    Send("focus", {{"on", false}});
+    Send("focus", {{"on", true}});
+    return Record("stats_data")[name].AsInteger();
+}
+
+std::vector<std::string> GamePlayer::Analytics()
+{
+    std::vector<std::string> names;
+    for (const Json& event : Events("analytics"))
+        names.push_back(event["name"].AsText());
+    return names;
+}
