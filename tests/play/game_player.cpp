@@ -60,7 +60,10 @@ void GamePlayer::StartGame(std::string_view level)
     ReachHome();
     Press("NewGameButton");
     Press(fmt::format("{}Button", level));
-    WaitUntil("the game", [this] { return Screens().size() > 0 && Screens().back() == Screen::Game && std::ranges::any_of(Objects(), &SeenObject::Tappable); });
+    WaitUntil("the game", [this] {
+        return Screens().size() > 0 && Screens().back() == Screen::Game &&
+               std::ranges::any_of(Objects(), &SeenObject::Tappable);
+    });
     if (Screens().front() == Screen::Game)
         Wait(GuardSeconds);
 }
@@ -134,12 +137,14 @@ void GamePlayer::MakeMistakes(int count)
 {
     WaitForBoard();
     const Digits solution = Solution();
-    const std::vector<int> cells = EmptyCells();
     for (int made = 0; made < count; ++made) {
-        // A digit that belongs in another empty cell is sure to have a key that still shows.
-        const int cell = cells.at(made);
-        const auto other = std::ranges::find_if(cells.rbegin(), cells.rend(), [&](int empty) { return solution[empty] != solution[cell]; });
-        Enter(cell, solution[*other]);
+        const Digits board = Board();
+        const int cell = EmptyCells().at(0);
+        // A digit that is on the board nine times has no key.
+        int digit = 1;
+        while (digit == solution[cell] || std::ranges::count(board, digit) == 9)
+            ++digit;
+        Enter(cell, digit);
     }
 }
 
@@ -148,11 +153,13 @@ void GamePlayer::Solve(size_t spare)
     WaitForBoard();
     const Digits solution = Solution();
     const Digits board = Board();
-    std::vector<int> open;
     for (int cell = 0; cell < std::ssize(board); ++cell) {
-        if (board[cell] != solution[cell])
-            open.push_back(cell);
+        if (board[cell] != 0 && board[cell] != solution[cell]) {
+            TapCell(cell);
+            Press("Erase");
+        }
     }
+    const std::vector<int> open = EmptyCells();
     for (size_t next = 0; next + spare < open.size(); ++next)
         Enter(open[next], solution[open[next]]);
 }
@@ -163,7 +170,10 @@ void GamePlayer::Win()
     WaitUntil("the finish screen", [this] { return std::ranges::count(Screens(), Screen::Finish) == 1; });
 }
 
-int64_t GamePlayer::Hints() { return Record("hint_data")["_GlobalHints"].AsInteger(); }
+int64_t GamePlayer::Hints()
+{
+    return Record("hint_data")["_GlobalHints"].AsInteger();
+}
 
 int64_t GamePlayer::Counter(std::string_view name)
 {

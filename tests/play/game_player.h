@@ -58,7 +58,7 @@ public:
     void Enter(int cell, int digit);
     /// Enters a wrong digit in each of the first `count` empty cells.
     void MakeMistakes(int count);
-    /// Enters the solution in all but `spare` of the cells that lack it.
+    /// Erases what is wrong, and enters the solution in all but `spare` of the empty cells.
     void Solve(size_t spare = 0);
     /// Solves the board, and waits until the finish screen is on the stack.
     void Win();

@@ -105,7 +105,7 @@ TEST(Home, ReplacingAGameResignsThatGameWhicheverWasPlayedLast)
     // After a relaunch no game has been played yet.
     player.Restart();
     player.Press("NewGameButton");
-    player.Press("EasyButton");
+    player.Press("VeryEasyButton");
     player.Choose("YES");
     player.WaitForBoard();
     EXPECT_EQ(player.Counter("_TotalLosesRandom"), 2);

@@ -21,7 +21,10 @@ std::string WatchToast(GamePlayer& player)
 }
 
 /// Ads are asked for as the game starts, so this comes before the first frame.
-void FillRewardedAds(GamePlayer& player) { player.Send("ads", {{"rewarded", true}}); }
+void FillRewardedAds(GamePlayer& player)
+{
+    player.Send("ads", {{"rewarded", true}});
+}
 
 void Lose(GamePlayer& player)
 {
@@ -85,6 +88,7 @@ TEST(Win, TheSecondAsksForARatingAndLaterOnesShowAnAd)
     player.StartGame();
     player.Win();
     player.WaitForScreen(Screen::RateUs);
+    player.Wait(0.5);
     player.Press("CloseButton");
     player.WaitForScreen(Screen::Finish);
     EXPECT_THAT(player.Analytics(), Not(Contains("Interstitial_Success")));
@@ -122,16 +126,17 @@ TEST(Mission, OneWithoutMistakesPaysItsBonusAndIsLoggedAsItsKind)
     player.StartGame("Easy");
     player.WaitForScreen(Screen::Mission);
     EXPECT_EQ(player.TextOf("MissionText"), player.Text("MISSION_02"));
-    EXPECT_EQ(player.TextOf("MissionRewardText"), "Reward: +4 hints");
+    EXPECT_EQ(player.TextOf("MissionRewardText"), "Bonus hints: +4");
     EXPECT_FALSE(player.Find("CloseButtonContainer/CloseButton"));
     player.Wait(0.5);
     player.Press("PlayButton");
 
     player.Win();
-    EXPECT_EQ(WatchToast(player), "Mission complete! +5 hints");
+    EXPECT_EQ(WatchToast(player), "Mission complete! Hints: +5");
     EXPECT_EQ(player.Hints(), 8);
     const std::vector<std::string> analytics = player.Analytics();
-    EXPECT_THAT(analytics, IsSupersetOf({"Mission_No_Errors_Started", "Random_Puzzle_Solved_With_Mission", "Mission_No_Errors_Completed"}));
+    EXPECT_THAT(analytics, IsSupersetOf({"Mission_No_Errors_Started", "Random_Puzzle_Solved_With_Mission",
+                                         "Mission_No_Errors_Completed"}));
     EXPECT_THAT(analytics, Not(Contains("Mission_Timed_Completed")));
 }
 
@@ -237,11 +242,13 @@ TEST(Offers, RunningOutOfHintsOffersAnAdThatPaysOnlyWhenWatched)
     EXPECT_THAT(player.Screens(), ElementsAre(Screen::Message, Screen::Game));
     EXPECT_EQ(player.Hints(), 0);
 
+    // The next ad is asked for half a minute after the last.
     player.Send("ads", {{"watch", true}});
+    player.Wait(30);
     player.Choose("IAP_WATCH_AD");
     player.WaitForBoard();
     EXPECT_EQ(player.Hints(), 2);
-    EXPECT_EQ(player.TextOf("Hints/Count"), "2");
+    EXPECT_EQ(player.TextOf("HintCount"), "2");
 }
 
 } // namespace

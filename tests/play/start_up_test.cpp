@@ -37,10 +37,16 @@ TEST(FirstSession, APlayerWhoKnowsTheGameGoesHomeAndIsAskedAndPaidOnce)
 TEST(FirstSession, ANewcomerGoesToTheTutorial)
 {
     GamePlayer player;
+    player.Send("ads", {{"banner", true}});
     player.Choose("NO");
     player.WaitUntil("the tutorial's board", [&] { return !player.Look()["board"].IsNull(); });
     EXPECT_THAT(player.Screens(), ElementsAre(Screen::Game));
-    EXPECT_THAT(player.Analytics(), Contains("TUTORIAL_STARTED"));
+    player.Wait(3);
+    std::vector<std::string> sent;
+    for (const Json& event : player.Events())
+        sent.push_back(event["kind"].AsText() + " " + event["name"].AsText());
+    EXPECT_THAT(sent, Contains("analytics TUTORIAL_STARTED"));
+    EXPECT_THAT(sent, Not(Contains("ad show"))) << "The tutorial has no banner";
 }
 
 TEST(StartUp, LostSettingsComeBackAsTheDefaults)
@@ -50,6 +56,32 @@ TEST(StartUp, LostSettingsComeBackAsTheDefaults)
     player.StartGame();
     player.MakeMistakes(1);
     EXPECT_THAT(player.TextOf("ErrorsText"), testing::EndsWith("1/3"));
+}
+
+TEST(StartUp, RemoteValuesAreMadeSoundAndSetThePlayersSwitchesOnlyOnce)
+{
+    GamePlayer player;
+    const auto launchWith = [&](Json::Members values) {
+        player.UseRemoteValues(std::move(values));
+        player.ReachHome();
+        player.Send("focus", {{"on", false}});
+        return player.Record("config_data");
+    };
+
+    Json config = launchWith({{"r_missions", R"({"no_error_mission_odds":80,"time_limit_mission_odds":40})"},
+                              {"r_game_default_settings", R"({"Board_Animations":2})"},
+                              {"r_default_reward_if_used_hints", "False"}});
+    EXPECT_EQ(config["_MissionNoErrorsOdds"], 50);
+    EXPECT_EQ(config["_FastBoardAnimations"], true);
+    EXPECT_EQ(config["_DefaultRewardIfUsedHints"], true);
+
+    config = launchWith({{"r_missions", R"({"no_error_mission_odds":120,"time_limit_mission_odds":-5})"},
+                         {"r_game_default_settings", R"({"Board_Animations":0,"Numbers_On_Top":true})"}});
+    EXPECT_EQ(config["_MissionNoErrorsOdds"], 100);
+    EXPECT_EQ(config["_MissionTimedOdds"], 0);
+    EXPECT_EQ(config["_FastBoardAnimations"], true);
+    EXPECT_EQ(player.Record("settings_data")["_ExtraAnimationsToggle"], true);
+    EXPECT_EQ(player.Record("settings_data")["_NumbersOnTopToggle"], false);
 }
 
 TEST(Launch, AReminderOrAPushMessageContinuesItsGame)

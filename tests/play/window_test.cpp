@@ -77,17 +77,12 @@ private:
     std::optional<ChildProcess> Server_;
 };
 
-/// Where the first screen has its topmost button.
+/// Where the first screen has the button that leads home.
 Vec2 FirstButton()
 {
     Player player;
     player.Wait(5);
-    Vec2 point;
-    for (const SeenObject& object : player.Objects()) {
-        if (object.Tappable)
-            point = object.Bounds.Center();
-    }
-    return point;
+    return player.Find("MainButton").value().Bounds.Center();
 }
 
 TEST_F(WindowTest, AClickChangesThePictureAndASignalQuits)

@@ -66,6 +66,9 @@ public:
     /// The loading screen that covered it is dismissed. With no push animation this comes before `OnFocus`.
     virtual void OnLoadingFocusLost() {}
 
+    /// Whether the loading screen may bring the banner back as it uncovers this screen.
+    virtual bool AllowsBanner() const { return true; }
+
     virtual void OnCloseButton();
     /// Applies the current theme, unless that is the one it applied last.
     virtual void OnRefresh();

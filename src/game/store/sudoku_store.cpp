@@ -90,7 +90,9 @@ void SudokuStore::ListenToServices()
 void SudokuStore::SetupInitLanguage()
 {
     const std::string code = AsciiLower(NativeTools::GetLanguageCode());
-    if (code == "es" || code == "pt" || code == "pt-br")
+    if (code == "pt" && NativeTools::GetCountryCode() == "br")
+        ConfigData_.CurrentLanguage = "pt-br";
+    else if (code == "es" || code == "pt" || code == "pt-br")
         ConfigData_.CurrentLanguage = code;
     else
         ConfigData_.CurrentLanguage = code == "pt-pt" ? "pt" : "en";

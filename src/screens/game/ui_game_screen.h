@@ -38,6 +38,7 @@ public:
     void OnFocusLost(const OtherScreen& oldScreen) override;
     void OnLoadingFocus() override;
     void OnLoadingFocusLost() override;
+    bool AllowsBanner() const override { return !IsTutorial(); }
     void OnRefresh() override;
     void Refresh(const IFluxEvent* event) override;
 

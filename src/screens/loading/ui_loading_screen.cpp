@@ -4,6 +4,7 @@
 #include "foundation/essentials/macros.h"
 #include "foundation/essentials/ui_routines.h"
 #include "foundation/localization/localized_text.h"
+#include "foundation/screens/ui_manager.h"
 #include "model/events/game_events.h"
 #include "services/ads/ads_helper.h"
 #include "services/audio/audio_manager.h"
@@ -38,7 +39,8 @@ void UILoadingScreen::OnFocus(const OtherScreen& previous)
 
 void UILoadingScreen::OnFocusLost(const OtherScreen&)
 {
-    AdsHelper::ShowBanner(0);
+    if (const UIScreen* top = UIManager::Instance().GetTopScreen(); !top || top->AllowsBanner())
+        AdsHelper::ShowBanner(0);
     RunRoutine(WaitForFillRoutine());
 }
 
