@@ -12,6 +12,8 @@ public:
     /// What a clock on the player's wall shows.
     virtual Ticks Now() const = 0;
     virtual Ticks UtcNow() const = 0;
+    /// What that clock shows at a moment given in UTC.
+    virtual Ticks ToLocal(Ticks utc) const = 0;
 
     Ticks Today() const { return Now().Date(); }
 };

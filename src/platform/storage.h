@@ -22,6 +22,8 @@ public:
     using Producer = std::function<std::string()>;
 
     virtual const Path& Folder() const = 0;
+    /// For what can be fetched again. It may not exist yet.
+    Path CacheFolder() const { return Folder() / "cache"; }
 
     /// Replaces the file. It does not throw: a failure leaves the old file and is logged as a fault. A write that a
     /// later one of the same file overtakes is skipped, `produce` and all.

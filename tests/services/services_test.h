@@ -22,6 +22,7 @@ struct FakeStore final : StoreLink {
     const SettingsData& Settings() const override { return Switches; }
     const IPuzzleManager& RandomMode() const override { return Random; }
     const IPuzzleManager& DailyMode() const override { return Daily; }
+    GameRenderState RenderState() const override { return Panel; }
     void SetPendingPush(std::string id) override { PendingPushes.push_back(std::move(id)); }
     void RedirectAppRaterToStore() override { ++Redirects; }
 
@@ -29,6 +30,7 @@ struct FakeStore final : StoreLink {
     SettingsData Switches;
     RandomPuzzleManager Random{Switches};
     DailyPuzzleManager Daily{Switches};
+    GameRenderState Panel = GameRenderState::MainMenu;
     std::vector<std::string> PendingPushes;
     int Redirects = 0;
 };

@@ -34,7 +34,7 @@ class SudokuStore final : public Quorrel::Essentials::Flux::BaseSceneStore<Sudok
 public:
     using Callback = std::function<void()>;
 
-    int32_t StoreID() const override { return 1; }
+    int32_t StoreID() const override { return GameStoreID; }
     Quorrel::Essentials::Flux::IDispatcher& Dispatcher() const override;
     void OnDispatch(const IFluxEvent& event) override;
 
@@ -51,7 +51,7 @@ public:
     /// The current manager's puzzle, or null.
     std::shared_ptr<SudokuPuzzle> CurrentPuzzle() const;
 
-    GameRenderState RenderState() const { return GameRenderState::MainMenu; }
+    GameRenderState RenderState() const override { return GameRenderState::MainMenu; }
     /// Whether start-up is over.
     bool IsInit() const { return IsInit_; }
     bool IsRewardActive() const { return RewardActive_; }

@@ -5,9 +5,11 @@
 #include "engine/core/statics.h"
 #include "platform/common/common_device.h"
 #include "platform/common/local_telemetry.h"
+#include "platform/desktop/absent_stream_players.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/desktop_permissions.h"
 #include "platform/desktop/desktop_reachability.h"
 #include "platform/desktop/desktop_sound.h"
 #include "platform/desktop/keychain_key_store.h"
@@ -30,6 +32,8 @@ struct DesktopDevice : CommonDevice {
     DesktopSound Sound;
     DesktopNotifications Notifications{Options.Notification};
     PlaceholderAdClient Ads;
+    DesktopPermissions Permissions;
+    AbsentStreamPlayers StreamPlayers;
 
     /// Last, because the app's state may use any service while it is destroyed.
     Engine::Statics Statics;

@@ -6,7 +6,11 @@ namespace Platform {
 
 Ticks SystemClock::Now() const
 {
-    const Ticks utc = UtcNow();
+    return ToLocal(UtcNow());
+}
+
+Ticks SystemClock::ToLocal(Ticks utc) const
+{
     const std::time_t seconds = utc.SinceUnixEpoch() / std::chrono::seconds(1);
     std::tm local{};
     // The player may have travelled since the last reading.

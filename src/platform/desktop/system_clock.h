@@ -10,6 +10,7 @@ class SystemClock final : public Clock {
 public:
     Ticks Now() const override;
     Ticks UtcNow() const override;
+    Ticks ToLocal(Ticks utc) const override;
 };
 
 } // namespace Platform

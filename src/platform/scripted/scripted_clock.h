@@ -12,6 +12,7 @@ public:
 
     Ticks Now() const override { return Now_; }
     Ticks UtcNow() const override { return Now_ - UtcOffset; }
+    Ticks ToLocal(Ticks utc) const override { return utc + UtcOffset; }
 
     void Set(Ticks now) { Now_ = now; }
     void Advance(std::chrono::duration<double> span) { Now_ = Now_ + std::chrono::round<TickSpan>(span); }

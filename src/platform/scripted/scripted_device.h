@@ -12,8 +12,10 @@
 #include "platform/scripted/scripted_device_info.h"
 #include "platform/scripted/scripted_links.h"
 #include "platform/scripted/scripted_notifications.h"
+#include "platform/scripted/scripted_permissions.h"
 #include "platform/scripted/scripted_reachability.h"
 #include "platform/scripted/scripted_sound.h"
+#include "platform/scripted/scripted_stream_players.h"
 
 namespace Platform {
 
@@ -31,6 +33,8 @@ struct ScriptedDevice : CommonDevice {
     ScriptedSound Sound;
     ScriptedNotifications Notifications{Options.Notification};
     ScriptedAdClient Ads;
+    ScriptedPermissions Permissions;
+    ScriptedStreamPlayers StreamPlayers;
 
     /// Last, because the app's state may use any service while it is destroyed.
     Engine::Statics Statics;

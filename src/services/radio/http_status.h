@@ -1,0 +1,12 @@
+// The names by which errors speak of HTTP statuses.
+
+#pragma once
+
+#include <string>
+
+namespace Quorrel::Tavlo {
+
+/// "NotFound" for 404, and the number for a status that has no name.
+std::string HttpStatusName(int status);
+
+} // namespace Quorrel::Tavlo
