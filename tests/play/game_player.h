@@ -17,6 +17,7 @@ inline constexpr char Message[] = "UIMessageScreen";
 inline constexpr char Toast[] = "UiMessageSpacerScreen";
 inline constexpr char Mission[] = "UIMissionsScreen";
 inline constexpr char RateUs[] = "UIRateUsScreen";
+inline constexpr char Calendar[] = "UIDailyScreen";
 
 } // namespace Screen
 
