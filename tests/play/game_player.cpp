@@ -47,6 +47,21 @@ void GamePlayer::Choose(std::string key)
     TapText(shown);
 }
 
+void GamePlayer::ScrollToAndPress(std::string_view name)
+{
+    const auto scrolledTo = [&] {
+        const std::optional<SeenObject> button = Find(name);
+        if (button && button->Tappable)
+            return true;
+        // Slowly, so that the list does not run on past it. The margin holds no slider.
+        Drag({40, 700}, {40, 400}, 1);
+        Wait(1);
+        return false;
+    };
+    WaitUntil(name, scrolledTo, 1);
+    Press(name);
+}
+
 void GamePlayer::ReachHome()
 {
     WaitUntil("a first screen", [this] { return !Screens().empty(); });

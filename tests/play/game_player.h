@@ -40,6 +40,8 @@ public:
     void Press(std::string_view name);
     /// Likewise for the button that bears the text of this key, whatever its capitals.
     void Choose(std::string key);
+    /// Likewise for one that is further down the list in the middle of the screen.
+    void ScrollToAndPress(std::string_view name);
     /// Waits for the home screen, and answers the first session's question on the way.
     void ReachHome();
     /// From home to a board that takes moves, or to an offer over it. `level` is a name such as "VeryHard".
