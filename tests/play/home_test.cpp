@@ -73,6 +73,25 @@ TEST(Home, ItsCardsContinueTheGamesInProgress)
     }
 }
 
+TEST(Home, AllOfItFollowsAChangeOfLanguage)
+{
+    GamePlayer player;
+    player.StartGame("Easy");
+    player.WaitForBoard();
+    player.LeaveGame();
+    player.Press("SettingsButton");
+    player.Press("LanguageButton");
+    player.Wait(1);
+    player.TapText("Deutsch");
+    while (player.Screens().size() > 1) {
+        player.Press("CloseButton");
+        player.Wait(0.5);
+    }
+    EXPECT_EQ(player.TextOf("CardDateText"), "7 März");
+    EXPECT_EQ(player.TextOf("NewGameButton"), "Neues Spiel");
+    EXPECT_THAT(player.TextOf("ContinueGameText"), testing::StartsWith("LEICHT "));
+}
+
 TEST(Home, ReplacingAGameResignsThatGameWhicheverWasPlayedLast)
 {
     GamePlayer player;

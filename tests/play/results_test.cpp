@@ -48,13 +48,19 @@ TEST(Win, ARandomGamePaysAHintAndOffersAnotherOfItsLevel)
     player.WaitForBoard();
     const GamePlayer::Digits first = player.Solution();
     player.Win();
-    EXPECT_EQ(WatchToast(player), "+1 hint");
+    player.WaitUntil("the way home to show", [&] { return player.Find("Others/HomeButton").has_value(); });
+    player.TapAt(player.Find("Others/HomeButton")->Bounds.Center());
+    EXPECT_EQ(WatchToast(player), "+1 hint") << "Nothing leaves the screen before the reward is shown";
     EXPECT_THAT(player.Screens(), ElementsAre(Screen::Finish));
     EXPECT_EQ(player.TextOf("NewGameExtraText"), "Very Easy");
     EXPECT_EQ(player.Hints(), 4);
     EXPECT_THAT(player.Analytics(), Contains("Random_Puzzle_Solved").Times(1));
     EXPECT_EQ(player.Counter("_TotalWinsRandom"), 1);
 
+    player.Press("StatisticsButton");
+    player.Wait(0.5);
+    EXPECT_THAT(player.Screens(), ElementsAre("UIStatisticsScreen", Screen::Finish));
+    player.Press("CloseButton");
     player.Press("NewGameButton");
     player.WaitForBoard();
     EXPECT_THAT(player.Screens(), ElementsAre(Screen::Game));
