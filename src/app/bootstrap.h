@@ -2,7 +2,8 @@
 
 #pragma once
 
-#include "engine/assets/template.h"
+#include "app/service_templates.h"
+#include "engine/assets/asset.h"
 #include "engine/motion/animator.h"
 #include "engine/render/label.h"
 #include "foundation/essentials/animation_helper.h"
@@ -18,25 +19,11 @@ private:
 
     Routine StartUpRoutine();
     Routine ShowLoadingScreenRoutine();
-    Routine CreateServicesRoutine();
     Routine LaunchGameRoutine();
     void OnSceneLoaded(const std::string& scene);
     Routine OnLoadGameSceneRoutine();
 
-    Template LocalizationManager_;
-    Template RemoteConfigManager_;
-    Template AnalyticsManager_;
-    Template AdsManager_;
-    Template SocialNetworkManager_;
-    Template AttributionManager_;
-    Template LocalPushManager_;
-    Template AudioManager_;
-    Template AssetBundleManager_;
-    Template UIManager_;
-    Template MobileServicesManager_;
-    Template SudokuStore_;
-    Template StatisticsManager_;
-    Template ThemeManager_;
+    Asset<ServiceTemplates> Services_;
     Ref<Animator> LoadingBarAnimator_;
     Ref<Animator> LoadingScreenAnimator_;
     Ref<Quorrel::AnimationHelper> LoadingScreenDotsAnimation_;

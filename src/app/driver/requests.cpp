@@ -1,5 +1,6 @@
 #include "app/driver/requests.h"
 
+#include "app/driver/legacy_director.h"
 #include "app/driver/look.h"
 #include "app/driver/window_space.h"
 #include "engine/input/input.h"
@@ -204,6 +205,27 @@ Json Resize(ScriptedRun& run, const Json& request)
     return {};
 }
 
+Json Back(ScriptedRun& run, const Json&)
+{
+    Input::Current().QueueKey(Key::Escape);
+    Input::Current().QueueKeyRelease(Key::Escape);
+    run.RunFrame();
+    return {};
+}
+
+Json Menu(ScriptedRun& run, const Json& request)
+{
+    const auto name = Required<std::string>(request, "to");
+    const std::optional<GameRenderState> panel = ParseEnum<GameRenderState>(name);
+    LegacyDirector* director = LegacyDirector::Instance();
+    if (!director || !director->IsReady())
+        throw std::invalid_argument("The older panels are not showing");
+    if (!panel || !director->MoveTo(*panel))
+        throw std::invalid_argument(fmt::format("There is no panel \"{}\"", name));
+    run.RunFrame();
+    return {};
+}
+
 Json Quit(ScriptedRun& run, const Json& request)
 {
     run.Quit();
@@ -215,7 +237,7 @@ const std::map<std::string_view, Json (*)(ScriptedRun&, const Json&)> Requests{
     {"wait", Wait},     {"tap", Tap},        {"drag", Drag}, {"type", Type},
     {"look", Look},     {"text", Text},      {"shot", Shot}, {"record", ReadOrWriteRecord},
     {"focus", Focus},   {"clock", SetClock}, {"ads", Ads},   {"events", Events},
-    {"frames", Frames}, {"resize", Resize},  {"quit", Quit},
+    {"frames", Frames}, {"resize", Resize},  {"quit", Quit}, {"back", Back}, {"menu", Menu},
 };
 
 } // namespace

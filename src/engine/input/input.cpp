@@ -15,6 +15,11 @@ bool Input::WasPressed(Key key) const
     return std::ranges::find(PressedKeys_, key) != PressedKeys_.end();
 }
 
+bool Input::WasReleased(Key key) const
+{
+    return std::ranges::find(ReleasedKeys_, key) != ReleasedKeys_.end();
+}
+
 std::vector<SceneObject*> Input::Raycast(Vec2 point) const
 {
     return HitTest().TargetsAt(point);
@@ -89,6 +94,11 @@ void Input::QueueKey(Key key)
     });
 }
 
+void Input::QueueKeyRelease(Key key)
+{
+    Queue_.emplace_back([this, key] { ReleasedKeys_.push_back(key); });
+}
+
 void Input::QueueText(std::string text)
 {
     Queue_.emplace_back([this, text = std::move(text)] {
@@ -100,6 +110,7 @@ void Input::QueueText(std::string text)
 void Input::Deliver()
 {
     PressedKeys_.clear();
+    ReleasedKeys_.clear();
     for (const auto& event : std::exchange(Queue_, {}))
         RunGuarded(event);
 }

@@ -15,7 +15,7 @@ inline namespace Engine {
 
 class SceneObject;
 
-enum class Key { Backspace, Delete, Enter, Left, Right, Home, End, Backslash };
+enum class Key { Backspace, Delete, Enter, Left, Right, Home, End, Backslash, Escape };
 
 /// For components.
 class KeyboardHandler {
@@ -35,6 +35,8 @@ public:
     int TouchCount() const;
     /// Whether the key went down in this frame.
     bool WasPressed(Key key) const;
+    /// Whether the key went up in this frame.
+    bool WasReleased(Key key) const;
 
     /// Every target under the point that takes taps now, topmost first.
     std::vector<SceneObject*> Raycast(Vec2 point) const;
@@ -52,6 +54,7 @@ public:
     void QueuePointerCancel();
     void QueueWheel(Vec2 position, Vec2 notches);
     void QueueKey(Key key);
+    void QueueKeyRelease(Key key);
     void QueueText(std::string text);
     void SetTouchCount(int count) { TouchCount_ = count; }
     /// Whether the pointer is down or something waits to be delivered.
@@ -69,6 +72,7 @@ private:
     Vec2 Position_;
     int TouchCount_ = 0;
     std::vector<Key> PressedKeys_;
+    std::vector<Key> ReleasedKeys_;
     Ref<Component> KeyboardOwner_;
 };
 

@@ -98,7 +98,8 @@ void TextInput::OnKey(Key key)
     case Key::Right: Cursor_ = After(Text_, Cursor_); break;
     case Key::Home: Cursor_ = 0; break;
     case Key::End: Cursor_ = Text_.size(); break;
-    case Key::Backslash: break;
+    case Key::Backslash:
+    case Key::Escape: break;
     }
     Show();
 }

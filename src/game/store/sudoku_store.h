@@ -51,7 +51,9 @@ public:
     /// The current manager's puzzle, or null.
     std::shared_ptr<SudokuPuzzle> CurrentPuzzle() const;
 
-    GameRenderState RenderState() const override { return GameRenderState::MainMenu; }
+    /// Only whoever moves between the older panels sets it, so in the game it stays `MainMenu`.
+    GameRenderState RenderState() const override { return RenderState_; }
+    void SetRenderState(GameRenderState state) { RenderState_ = state; }
     /// Whether start-up is over.
     bool IsInit() const { return IsInit_; }
     bool IsRewardActive() const { return RewardActive_; }
@@ -198,6 +200,7 @@ private:
     std::optional<Sudoku::RandomPuzzleManager> RandomPuzzleManager_;
     std::optional<Sudoku::DailyPuzzleManager> DailyPuzzleManager_;
     IPuzzleManager* CurrentPuzzleManager_ = nullptr;
+    GameRenderState RenderState_ = GameRenderState::MainMenu;
     /// This run is the one that gives the player's records their first values.
     bool FirstSetUp_ = false;
     bool IsInit_ = false;
