@@ -237,7 +237,8 @@ const std::map<std::string_view, Json (*)(ScriptedRun&, const Json&)> Requests{
     {"wait", Wait},     {"tap", Tap},        {"drag", Drag}, {"type", Type},
     {"look", Look},     {"text", Text},      {"shot", Shot}, {"record", ReadOrWriteRecord},
     {"focus", Focus},   {"clock", SetClock}, {"ads", Ads},   {"events", Events},
-    {"frames", Frames}, {"resize", Resize},  {"quit", Quit}, {"back", Back}, {"menu", Menu},
+    {"frames", Frames}, {"resize", Resize},  {"quit", Quit}, {"back", Back},
+    {"menu", Menu},
 };
 
 } // namespace

@@ -78,7 +78,8 @@ void KeypadNumberButton::PaintSquares()
 {
     const SudokuTheme& theme = SudokuTheme::SelectedTheme();
     for (size_t box = 0; box < std::min(Squares_.size(), FilledBoxes_.size()); ++box)
-        Squares_[box]->SetColor(FilledBoxes_[box] ? theme.KeypadSquareHighlightedColor : theme.KeypadSquareDefaultColor);
+        Squares_[box]->SetColor(FilledBoxes_[box] ? theme.KeypadSquareHighlightedColor
+                                                  : theme.KeypadSquareDefaultColor);
 }
 
 void KeypadNumberButton::DisableLock()

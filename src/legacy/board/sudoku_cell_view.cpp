@@ -160,9 +160,8 @@ void SudokuCellView::RefreshNotesColors(int highLightValue)
 Tween SudokuCellView::GetAnimation()
 {
     return TweenColor(*BackImage_, SudokuTheme::SelectedTheme().CellAnimationColor, FlashSeconds)
-        .OnComplete([back = BackImage_, color = BackImage_->GetColor()] {
-            TweenColor(*back, color, FlashReturnSeconds);
-        });
+        .OnComplete(
+            [back = BackImage_, color = BackImage_->GetColor()] { TweenColor(*back, color, FlashReturnSeconds); });
 }
 
 void SudokuCellView::OnPointerClick(const PointerEvent&)

@@ -13,7 +13,8 @@ REGISTER_COMPONENT(PuzzleMenu);
 void PuzzleMenu::Describe(Fields& fields)
 {
     MenuPanel::Describe(fields);
-    fields("_PuzzleView", PuzzleView_)("_VictoryView", VictoryView_)("_DefeatView", DefeatView_)("_HintView", HintView_);
+    fields("_PuzzleView", PuzzleView_)("_VictoryView", VictoryView_)("_DefeatView", DefeatView_)("_HintView",
+                                                                                                 HintView_);
     fields("_ThemeSelector", ThemeSelector_)("_ThemePanel", ThemePanel_);
     fields("_PuzzleDescriptionValue", PuzzleDescriptionValue_)("_HintsValue", HintsValue_);
     fields("_TopButtons", TopButtons_)("_KeyboardButtons", KeyboardButtons_);

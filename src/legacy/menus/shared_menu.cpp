@@ -21,7 +21,8 @@ constexpr std::chrono::milliseconds BackKeyRest(300);
 
 void SharedMenu::Describe(Fields& fields)
 {
-    fields("_Root", Root_)("_BackButton", BackButton_)("_StatsButton", StatsButton_)("_SettingsButton", SettingsButton_);
+    fields("_Root", Root_)("_BackButton", BackButton_)("_StatsButton", StatsButton_)("_SettingsButton",
+                                                                                     SettingsButton_);
     fields("_LoadingScreen", LoadingScreen_)("_RewardPanel", RewardPanel_)("_Blocker", Blocker_)("_TopBar", TopBar_);
 }
 

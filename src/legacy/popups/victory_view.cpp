@@ -21,10 +21,9 @@ void VictoryView::Describe(Fields& fields)
 
 bool VictoryView::OnCall(std::string_view name, std::string_view)
 {
-    return CallByName(*this, name,
-                      {{"OpenReward", &VictoryView::OpenReward},
-                       {"Close", &VictoryView::Close},
-                       {"NewGame", &VictoryView::NewGame}});
+    return CallByName(
+        *this, name,
+        {{"OpenReward", &VictoryView::OpenReward}, {"Close", &VictoryView::Close}, {"NewGame", &VictoryView::NewGame}});
 }
 
 void VictoryView::SetResult(std::shared_ptr<PuzzleScoreResult> result)

@@ -39,9 +39,9 @@ void MessageBox::OnStart()
 {
     Active_ = false;
     Root_->SetActive(false);
-    for (const auto& [button, click] : {std::pair(ButtonYes_, &MessageBox::OkClick),
-                                        std::pair(ButtonNo_, &MessageBox::NoClick),
-                                        std::pair(ButtonCancel_, &MessageBox::CancelClick)}) {
+    for (const auto& [button, click] :
+         {std::pair(ButtonYes_, &MessageBox::OkClick), std::pair(ButtonNo_, &MessageBox::NoClick),
+          std::pair(ButtonCancel_, &MessageBox::CancelClick)}) {
         button->OnClick.DisconnectAll();
         button->OnClick.Connect(*this, click);
     }
