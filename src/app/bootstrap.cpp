@@ -41,6 +41,7 @@ Routine Bootstrap::StartUpRoutine()
     UI::UIManager::Instance().Initialize();
     // A fault in one screen's template must not keep the game from starting.
     RunGuarded([] { UI::UIManager::Instance().PreloadScreens(); });
+    RunGuarded([] { UI::UIManager::Instance().PrepareScreen(UI::ScreenIDs::SETTINGS_SCREEN); });
     co_await NextFrame{};
 
     const RoutineHandle launch = RunRoutine(LaunchGameRoutine(), {.Group = BootstrapCoroutines});

@@ -9,9 +9,9 @@
 class BoardGame : public testing::Test {
 protected:
     /// `settings` are members of the settings record.
-    void Start(Json::Members settings = {}, std::string_view level = "VeryEasy")
+    void Start(Json::Members settings = {}, std::string_view level = "VeryEasy", int wins = 0)
     {
-        Me.Return();
+        Me.Return(3, wins);
         Me.PutRecord("settings_data", std::move(settings));
         Me.StartGame(level);
         Me.WaitForBoard();

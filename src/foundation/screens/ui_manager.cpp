@@ -94,6 +94,11 @@ void UIManager::PreloadScreens() const
         screen.Preload();
 }
 
+void UIManager::PrepareScreen(const ScreenID& id)
+{
+    RetireScreen(CreateScreen(id, std::string(id.defaultTemplateName), {}, ScreenParent()));
+}
+
 void UIManager::OnSceneChanged()
 {
     UICamera_ = ScreenHost::IsOffered() ? ScreenHost::Current().SceneCamera() : nullptr;

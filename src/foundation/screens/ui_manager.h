@@ -49,6 +49,8 @@ public:
     void Initialize() override;
     /// Reads every screen of the bundle now, so that none stalls the frame of its first push.
     void PreloadScreens() const;
+    /// Builds a `KeepCached` screen ahead of its first push, for one that is too large to build within a frame.
+    void PrepareScreen(const ScreenID& id);
     /// Binds the root canvas to the game scene.
     void OnSceneChanged();
 

@@ -79,9 +79,11 @@ SettingsData& StoredSettings()
     return SudokuStore::Instance()->SettingsData();
 }
 
+/// A panel that is as it should be is left alone, so that the rows stand still when the screen opens.
 void Unfold(Quorrel::AnimationHelper& panel, bool open)
 {
-    panel.PlayClip(open ? 0 : 1);
+    if (const int clip = open ? 0 : 1; panel.Index != clip)
+        panel.PlayClip(clip);
 }
 
 /// A stricter limit could end the game in play at a stroke, so it waits for the next. The player is told once a game.

@@ -67,6 +67,8 @@ void UISettingsScreen::OnSetup()
     SetupSwitches();
     SetupButtons();
     SetupEasterEgg();
+    // Shapes the many captions now, which is behind the splash, rather than in the frame of the first push.
+    RebuildLayout(Object());
     SetActive(SettingsContainer, false);
     SetActive(StoreContainer, false);
 }

@@ -49,7 +49,7 @@ public:
     Ref<Label> VersionText;
     Ref<Slider> ErrorLimitSlider;
     Ref<Label> ErrorLimitText;
-    /// These fold away with the switch that they depend on.
+    /// These fold away with the switch that they depend on. They are authored open.
     Panel ErrorLimitContainer;
     Panel ExtraInfoContainer;
     Panel ExtraEffectsContainer;
