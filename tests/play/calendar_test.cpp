@@ -86,9 +86,9 @@ TEST(Calendar, APastDayIsPlayedContinuedAndMarkedAsSolved)
 
     player.Press("DailyButton");
     EXPECT_EQ(Settled(player, "Month3/CompletionText"), " 1 / 31");
-    EXPECT_FALSE(player.Find("Day5/AvailableState/Number")) << "a star stands in its place";
-    EXPECT_TRUE(player.Find("Day6/AvailableState/Number"));
-    EXPECT_TRUE(player.Find("Day18/CurrentState/Number"));
+    EXPECT_FALSE(player.Find("Day5/AvailableState/Day")) << "a star stands in its place";
+    EXPECT_TRUE(player.Find("Day6/AvailableState/Day"));
+    EXPECT_TRUE(player.Find("Day18/CurrentState/Day"));
 }
 
 TEST(Calendar, StartingADayAgainResignsThatDaysGame)
@@ -129,12 +129,12 @@ TEST(Calendar, DaysAfterTodayCannotBePlayed)
     player.Return();
     player.Press("DailyButton");
     player.Wait(1);
-    player.TapAt(player.Find("Day19/AvailableState/Number").value().Bounds.Center());
+    player.TapAt(player.Find("Day19/AvailableState/Day").value().Bounds.Center());
     EXPECT_EQ(Settled(player, "PlayButtonDateText"), "18 MARCH 2025");
 
     const Vec2 play = player.Find("PlayButton").value().Bounds.Center();
     player.Press("RightButton");
-    EXPECT_EQ(Settled(player, "Header/Titles/Subtitle"), "April 2025");
+    EXPECT_EQ(Settled(player, "Header/Titles/_Subtitle"), "April 2025");
     EXPECT_FALSE(player.Find("PlayButton"));
     player.TapAt(play);
     player.Wait(2);
@@ -263,18 +263,18 @@ TEST(StatisticsScreen, OpensAtTheLevelJustWonAndCountsItsGames)
         {"WinRateWeek", "50%"}, {"BestTime", time},         {"AverageTime", time},
         {"WinningStreak", "1"}, {"BestWinningStreak", "1"}, {"VictoriesWithoutErrors", "1"}};
     for (const auto& [figure, text] : figures)
-        EXPECT_EQ(player.TextOf(figure + "Count"), text) << figure;
+        EXPECT_EQ(player.TextOf("_" + figure + "Count"), text) << figure;
     EXPECT_TRUE(player.Find("EasyTab/Selected/LabelSecondaryText"));
 
     Swipe(player, 450, 90);
     EXPECT_TRUE(player.Find("MediumTab/Selected/LabelSecondaryText"));
     EXPECT_FALSE(player.Find("EasyTab/Selected/LabelSecondaryText"));
-    EXPECT_EQ(player.TextOf("GamesStartedCount"), "0");
-    EXPECT_EQ(player.TextOf("BestTimeCount"), player.Text("NOT_APPLICABLE"));
+    EXPECT_EQ(player.TextOf("_GamesStartedCount"), "0");
+    EXPECT_EQ(player.TextOf("_BestTimeCount"), player.Text("NOT_APPLICABLE"));
 
     player.Press("EasyTab");
     player.Wait(2);
-    EXPECT_EQ(player.TextOf("GamesStartedCount"), "2");
+    EXPECT_EQ(player.TextOf("_GamesStartedCount"), "2");
 }
 
 } // namespace

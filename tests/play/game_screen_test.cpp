@@ -81,6 +81,7 @@ TEST_F(GameScreen, FollowsTheSettingsThatChangeDuringAGame)
 
     Me.Press("SettingsButton");
     Me.WaitForScreen("UISettingsScreen");
+    Me.WaitUntil("the board to be covered", [&] { return Me.Look()["board"].IsNull(); });
     for (const char* toggle : {"TimeToggle", "QuickMarkToggle", "NumbersOnTopToggle"})
         Me.ScrollToAndPress(toggle);
     Me.Press("CloseButton");
@@ -108,6 +109,29 @@ TEST_F(GameScreen, TheBoardAndTheKeysFitEveryShapeOfDisplay)
         for (const char* button : {"HomeButton", "Key1", "Key9", "Undo", "Hints"})
             EXPECT_TRUE(Me.Find(button)->Tappable) << button << " at " << width << "x" << height;
     }
+}
+
+TEST_F(GameScreen, TheTutorialTakesDownTheBannerOfTheGameThatItReplaces)
+{
+    Me.Send("ads", {{"banner", true}});
+    Start();
+    const auto lastBannerEvent = [&] {
+        Me.Wait(1);
+        std::string last;
+        for (const Json& event : Me.Events("ad")) {
+            if (event["params"]["type"] == "banner")
+                last = event["name"].AsText();
+        }
+        return last;
+    };
+    ASSERT_EQ(lastBannerEvent(), "show");
+
+    Me.Press("SettingsButton");
+    Me.WaitForScreen("UISettingsScreen");
+    Me.ScrollToAndPress("TutorialButton");
+    Me.Choose("YES");
+    Me.TextOf("BadgeNumber");
+    EXPECT_EQ(lastBannerEvent(), "hide");
 }
 
 TEST(GameAtRest, PaintsOnlyTheTicksOfItsClock)

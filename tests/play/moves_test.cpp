@@ -159,6 +159,32 @@ TEST_F(Ending, ARestartTakesBackTheOfferAndGivesBackTheKeys)
         EXPECT_TRUE(Me.Find("Key" + std::to_string(Solution[cell]))->Tappable) << cell;
 }
 
+TEST_F(Ending, ARestartGivesBackTheKeyOfADigitThatNoGivenHolds)
+{
+    Start({}, "Hard");
+    Me.Restart();
+    Json record = Me.Record("random");
+    Json game = record["_ActiveGameState"];
+    Json::List cells = game["Puzzle"].AsList();
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        if (Solution[cell] == 1)
+            cells[cell] = 0;
+    }
+    Me.PutRecord("random", record.Set("_ActiveGameState", game.Set("Puzzle", cells)));
+    Me.Press("ContinueGameButton");
+    for (int cell = 0; cell < std::ssize(Solution); ++cell) {
+        if (Solution[cell] == 1)
+            Me.Enter(cell, 1);
+    }
+    ASSERT_FALSE(Me.Find("Key1")->Tappable);
+
+    Me.MakeMistakes(3);
+    Me.Choose("RESTART");
+    Me.Wait(1.5);
+    EXPECT_THAT(Me.Board(), testing::Not(testing::Contains(1)));
+    EXPECT_TRUE(Me.Find("Key1")->Tappable);
+}
+
 TEST_F(Ending, AFullBoardThatIsWrongIsADefeat)
 {
     Start({{"_ErrorLimitToggle", false}, {"_AutocompleteToggle", false}});

@@ -171,12 +171,12 @@ TEST(Defeat, WithNoAdToWatchTheWayOnIsARestart)
     player.WaitForBoard();
     const GamePlayer::Digits givens = player.Board();
     Lose(player);
-    EXPECT_THAT(player.TextOf("MessageText"), HasSubstr("number 3"));
+    EXPECT_THAT(player.TextOf("_MessageText"), HasSubstr("number 3"));
 
     player.Choose("SECOND_CHANCE");
     player.Wait(0.5);
     EXPECT_THAT(player.Screens(), ElementsAre(Screen::Message, Screen::Message, Screen::Game));
-    EXPECT_EQ(player.TextOf("MessageText"), player.Text("NO_AD_AVAILABLE"));
+    EXPECT_EQ(player.TextOf("_MessageText"), player.Text("NO_AD_AVAILABLE"));
     player.Choose("CLOSE");
 
     player.Choose("RESTART");

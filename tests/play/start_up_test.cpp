@@ -14,7 +14,7 @@ TEST(FirstSession, APlayerWhoKnowsTheGameGoesHomeAndIsAskedAndPaidOnce)
 {
     GamePlayer player({"--locale", "pt-BR", "--notification", "GAME_PROGESS"});
     player.WaitForScreen(Screen::Message);
-    EXPECT_EQ(player.TextOf("MessageText"), player.Text("ON_BOARDING_TEXT"));
+    EXPECT_EQ(player.TextOf("_MessageText"), player.Text("ON_BOARDING_TEXT"));
     EXPECT_EQ(player.Text("YES"), "Sim");
 
     // All that keeps the next run from being a first one is on disk already, should this one be killed.
@@ -140,7 +140,7 @@ TEST(Launch, APushMessageGivesHintsUpToWhatTheBalanceHolds)
     GamePlayer player({"--push", R"({"givehints":"5"})"});
     player.Return(3);
     player.WaitForScreen(Screen::Message);
-    EXPECT_EQ(player.TextOf("MessageText"), "+5 hints");
+    EXPECT_EQ(player.TextOf("_MessageText"), "+5 hints");
     EXPECT_EQ(player.Hints(), 8);
     player.Choose("CLOSE");
     player.WaitForScreen(Screen::Home);

@@ -26,7 +26,7 @@ struct SeenObject {
 /// A refused request, and a wait that runs out, throw, which ends the test and says what was on the screen. An `error`
 /// event that the test does not take, and an exit status other than 0, fail it.
 ///
-/// A `name` is the end of an object's path, such as "CloseButton" or "Header/Title". Of several, the topmost is meant.
+/// A `name` is the end of an object's path, such as "CloseButton" or "Header/_Title". Of several, the topmost is meant.
 class Player {
 public:
     /// The virtual seconds that a wait may take.

@@ -64,6 +64,18 @@ Json LookAtScreens()
     return names;
 }
 
+bool CanBeSeen(const SceneObject& root)
+{
+    bool seen = false;
+    for (const PlacedObject& placed : ObjectsInDrawingOrder(Faded::Skip)) {
+        if (HidesAllBehind(placed))
+            seen = false;
+        for (const SceneObject* part = placed.Object; part && !seen; part = part->Parent())
+            seen = part == &root;
+    }
+    return seen;
+}
+
 Json LookAtObjects()
 {
     const HitTest hits;

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "engine/data/json.h"
+#include "engine/scene/scene_object.h"
 
 namespace Brevanto::Sudoku::Driver {
 
 /// The template names on the screen stack, top first.
 Json LookAtScreens();
+
+/// Whether any of it is drawn, with no opaque page in front.
+bool CanBeSeen(const SceneObject& root);
 
 /// The labels and the targets that can be seen, back to front.
 Json LookAtObjects();

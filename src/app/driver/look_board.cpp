@@ -9,7 +9,7 @@ namespace Brevanto::Sudoku::Driver {
 Json LookAtBoard()
 {
     const BoardManager* board = BoardManager::Existing();
-    if (!board || !board->IsShowing())
+    if (!board || !board->IsShowing() || !CanBeSeen(board->Object()))
         return {};
 
     Json::List cells;

@@ -64,6 +64,8 @@ public:
     /// Shows the highlights around a cell, or none. It does not change which cell takes the keys.
     void SelectCells(const BoardCell* cell);
     void SelectFirstEmptyCell();
+    /// What a tap enters in quick-mark mode: a digit, 0 to erase, or a negative number for nothing.
+    int QuickMarkValue() const { return QuickMarkValue_; }
     void ResetQuickMarkValue() { QuickMarkValue_ = NoQuickMark; }
     void DeselectAllMarkers();
     void OnThemeUpdate();

@@ -35,7 +35,6 @@ void UIGameScreen::LoadKeys(SceneObject& layout)
     const DigitCounts counts = BoardManager::Instance().GetNumbersFill();
     for (size_t index = 0; index < keys.size(); ++index) {
         FillStringButton& key = *keys[index];
-        key.HandleMarker(false);
         key.UpdateFillString(counts.at(index), true);
         const auto press = [this, value = key.Value()] {
             BoardManager::Instance().PressKey(value, true);
@@ -43,6 +42,7 @@ void UIGameScreen::LoadKeys(SceneObject& layout)
         };
         key.AddOnClickListener(WhileInPlay(press), true);
     }
+    MarkQuickMarkKey();
 }
 
 void UIGameScreen::LoadCommands(SceneObject& layout)
@@ -84,6 +84,12 @@ void UIGameScreen::SelectFillStringButton(int value)
         key->HandleMarker(key->Value() == value);
 }
 
+// The board keeps its digit from game to game, and a hint changes it.
+void UIGameScreen::MarkQuickMarkKey()
+{
+    SelectFillStringButton(BoardManager::Instance().QuickMarkValue());
+}
+
 void UIGameScreen::OnCellUpdate(const BoardCellUpdateEvent& event)
 {
     if (IsTutorial())
@@ -122,8 +128,10 @@ void UIGameScreen::OnHintsButtonClick()
         return store.ShowNoHintsPopup();
     store.UseHint([self = Ref(*this)] {
         BoardManager::Instance().GetHint();
-        if (self)
-            self->UpdateCommands();
+        if (!self)
+            return;
+        self->UpdateCommands();
+        self->MarkQuickMarkKey();
     });
 }
 

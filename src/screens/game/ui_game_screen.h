@@ -82,6 +82,7 @@ private:
     void LoadCommands(SceneObject& layout);
     void UpdateCommands();
     void SelectFillStringButton(int value);
+    void MarkQuickMarkKey();
     void OnCellUpdate(const BoardCellUpdateEvent& event);
     void OnUndoButtonClick();
     void OnEraseButtonClick();
