@@ -29,6 +29,7 @@ TEST(StatisticsFigures, TimesComeFromWinsAloneAndEverythingRoundsDown)
 
     EXPECT_EQ(WinRate({}), std::nullopt);
     EXPECT_EQ(AverageTime(std::vector{ReportOfLoss()}), 0);
+    EXPECT_EQ(AverageTime(std::vector{ReportOfWin(INT32_MAX)}), INT32_MAX);
     EXPECT_EQ(BestTime(std::vector{ReportOfWin(0), ReportOfWin(200)}), 200);
     EXPECT_EQ(BestTime(std::vector{ReportOfWin(0), ReportOfWin(-1)}), 0);
 }

@@ -71,6 +71,7 @@ TEST(Calendar, APastDayIsPlayedContinuedAndMarkedAsSolved)
     EXPECT_EQ(player.TextOf("PlayButtonDateText"), "5 MARCH 2025");
     EXPECT_EQ(player.TextOf("PlayButton"), player.Text("PLAY_GAME"));
     player.Press("PlayButton");
+    EXPECT_THAT(player.Analytics(), Contains("Play_Daily"));
     player.Solve(10);
     const GamePlayer::Digits begun = player.Board();
     player.LeaveGame();
@@ -188,6 +189,7 @@ TEST(Trophies, TheLastDayOfAMonthWinsItsCup)
 
     player.Press("PlayButton");
     player.WaitForBoard();
+    EXPECT_THAT(player.Analytics(), Contains("Play_Daily_Trophies"));
     EXPECT_EQ(player.Record("daily")["_ActiveGameState"]["DailyTimestamp"], Day(3, 18).Count);
 }
 

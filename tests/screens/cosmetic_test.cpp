@@ -1,6 +1,8 @@
 // The cosmetic and developer components.
 
 #include "engine/render/label.h"
+#include "engine/ui/toggle.h"
+#include "screens/tutorial/ui_tutorial_screen.h"
 #include "support/canvas_test.h"
 
 #include <thread>
@@ -65,6 +67,19 @@ TEST_F(Cosmetics, AClipsEventsPerformTheActionsOfTheirNumberAndIgnoreOthers)
     RunSeconds(0.3f);
     EXPECT_TRUE(Named("First").IsActiveSelf());
     EXPECT_FALSE(Named("Second").IsActiveSelf());
+}
+
+TEST_F(Cosmetics, ThePagedTutorialTurnsToTheNextRuleAtASwipe)
+{
+    Show(R"(<use template="screens/tutorial"/>)");
+    auto& screen = The<UITutorialScreen>("UITutorialScreen");
+    screen.Setup(ScreenIDs::TUTORIAL_SCREEN, "UITutorialScreen", {});
+    screen.OnPush({});
+    RunSeconds(1);
+
+    Swipe(Middle, {-200, 0}, 10);
+    EXPECT_TRUE(RestsAfter(2));
+    EXPECT_TRUE(The<Toggle>("Marker2").IsOn());
 }
 
 TEST_F(DeveloperTools, TheLogPanelListsTheLinesOfAnyThreadAndTogglesOnceASecondUnderFourFingers)

@@ -3,6 +3,7 @@
 #include "engine/data/format.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Brevanto::Sudoku::StatisticsFigures {
 namespace {
@@ -57,8 +58,11 @@ int AverageTime(Reports reports)
         if (report.IsSolved())
             total += report.ElapsedTime;
     }
-    const int wins = GamesWon(reports);
-    return total > 0 ? static_cast<int>(static_cast<float>(total) / static_cast<float>(wins)) : 0;
+    if (total <= 0)
+        return 0;
+    // A float rounds the very largest times up, past what an int holds.
+    const auto average = static_cast<int64_t>(static_cast<float>(total) / static_cast<float>(GamesWon(reports)));
+    return static_cast<int>(std::min<int64_t>(average, std::numeric_limits<int>::max()));
 }
 
 std::string RateText(int percent)

@@ -49,8 +49,10 @@ void GyroUIParallax::OnStart()
 {
     if (!HasGyroscope())
         return SetEnabled(false);
-    for (GyroUIParallaxItem& item : elements)
-        item.StoreInitialPosition();
+    for (GyroUIParallaxItem& item : elements) {
+        if (item.element)
+            item.StoreInitialPosition();
+    }
 }
 
 void GyroUIParallax::OnFrame()

@@ -23,6 +23,11 @@ const std::vector<Ticks>& WonCups()
     return SudokuStore::Instance()->DailyPuzzleManager().Cups();
 }
 
+bool HasCup(int year, int month)
+{
+    return std::ranges::any_of(WonCups(), [=](Ticks cup) { return cup.Year() == year && cup.Month() == month; });
+}
+
 } // namespace
 
 void UITrophiesScreen::Describe(Fields& fields)
@@ -109,7 +114,7 @@ void UITrophiesScreen::UpdateContent()
 {
     Trophies_ = 0;
     for (int index = 0; index < std::ssize(TrophiesScrollContent); ++index) {
-        const bool won = std::ranges::count(WonCups(), Ticks::FromDate(SelectedYear_, index + 1, 1)) > 0;
+        const bool won = HasCup(SelectedYear_, index + 1);
         Trophies_ += won;
         SetActive(TrophiesScrollContent[index], won);
         if (index < std::ssize(Toggles_))
