@@ -45,7 +45,7 @@ protected:
         Me.Wait(1);
         if (Me.Screens().front() != Screen::Message)
             return false;
-        EXPECT_EQ(Me.TextOf("MessageText"), Me.Text(key));
+        EXPECT_EQ(Me.TextOf("_MessageText"), Me.Text(key));
         Me.Choose("CLOSE");
         Me.WaitForScreen(Name);
         return true;
@@ -150,7 +150,7 @@ TEST_F(Settings, LanguageAndThemeChangeAtATapAndAreKept)
     Me.Press("LanguageButton");
     Me.Wait(1);
     Me.TapText("Deutsch");
-    EXPECT_EQ(Me.TextOf("Header/Titles/Title"), "Sprache");
+    EXPECT_EQ(Me.TextOf("Header/Titles/_Title"), "Sprache");
     Me.Press("CloseButton");
     Me.WaitForScreen(Name);
     EXPECT_EQ(Me.TextOf("MusicToggle"), "Musik");
