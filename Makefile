@@ -4,7 +4,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = find src tests bench tools -name '*.h' -o -name '*.cpp'
 
-.PHONY: build run test bench format check-format clean packages configure
+.PHONY: build run test soak bench format check-format clean packages configure
 
 build: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target programs
@@ -16,6 +16,14 @@ run: configure
 test: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+# The long forms of tests/play/soak. The kills come last and alone, since they are timed by the wall clock.
+SOAK = PLOVENTA_SOAK=1 build/$(PRESET)/bin/play_tests
+soak: configure
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target play_tests
+	seq 0 $$(($(JOBS) - 1)) | xargs -P $(JOBS) -I{} env GTEST_TOTAL_SHARDS=$(JOBS) GTEST_SHARD_INDEX={} \
+	    $(SOAK) --gtest_brief=1 --gtest_filter='Soak*-SoakKills.*'
+	$(SOAK) --gtest_filter='SoakKills.*'
 
 bench: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target programs ploventa-bench

@@ -5,18 +5,15 @@
 
 #include <fmt/format.h>
 
-namespace {
-
-/// A little over the time for which the click guard drops presses.
-constexpr double GuardSeconds = 0.22;
-
-} // namespace
+std::vector<std::string> GamePlayer::RemoteOptions(Json::Members values) const
+{
+    const std::string remote = Temp.Put("remote.json", Json(std::move(values)).Dump());
+    return {"--settings", Temp.Put("settings.json", Json::Object({{"remote_config", remote}}).Dump())};
+}
 
 void GamePlayer::UseRemoteValues(Json::Members values, std::vector<std::string> options)
 {
-    const std::string remote = Temp.Put("remote.json", Json(std::move(values)).Dump());
-    const std::string settings = Temp.Put("settings.json", Json::Object({{"remote_config", remote}}).Dump());
-    options.insert(options.end(), {"--settings", settings});
+    std::ranges::move(RemoteOptions(std::move(values)), std::back_inserter(options));
     Restart(std::move(options));
 }
 
@@ -108,7 +105,13 @@ GamePlayer::Digits GamePlayer::Board()
 
 GamePlayer::Digits GamePlayer::Solution()
 {
-    const Digits board = Board();
+    if (const std::optional<Digits> solution = SavedSolution(Board()))
+        return *solution;
+    throw std::runtime_error("No saved game has the givens that are on the board");
+}
+
+std::optional<GamePlayer::Digits> GamePlayer::SavedSolution(const Digits& board)
+{
     for (const char* mode : {"random", "daily"}) {
         const Json game = Record(mode)["_ActiveGameState"];
         if (!game["Puzzle"].IsList())
@@ -120,7 +123,7 @@ GamePlayer::Digits GamePlayer::Solution()
         if (std::ranges::equal(FromJsonTree<Digits>(game["Puzzle"]), board, agrees))
             return FromJsonTree<Digits>(game["PuzzleSolution"]);
     }
-    throw std::runtime_error("No saved game has the givens that are on the board");
+    return std::nullopt;
 }
 
 std::vector<int> GamePlayer::EmptyCells()

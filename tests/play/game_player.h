@@ -27,10 +27,15 @@ public:
     using Digits = std::array<int, 81>;
     using Player::Player;
 
+    /// A little over the time for which the click guard drops presses.
+    static constexpr double GuardSeconds = 0.22;
+
     // Before the first frame of a run
 
     /// Overrides remote values, such as `{{"r_starting_hints", "0"}}`. It relaunches the driver with `options`.
     void UseRemoteValues(Json::Members values, std::vector<std::string> options = {});
+    /// The options that do so.
+    std::vector<std::string> RemoteOptions(Json::Members values) const;
     /// Makes this a player who has been here before, with these hints and that many random games won.
     void Return(int hints = 3, int wins = 0);
 
@@ -56,6 +61,7 @@ public:
     Digits Board();
     /// Of the saved game whose givens are on the board.
     Digits Solution();
+    std::optional<Digits> SavedSolution(const Digits& board);
     std::vector<int> EmptyCells();
     void TapCell(int cell);
     void Enter(int cell, int digit);

@@ -1,7 +1,6 @@
 // The real program, in a real window on a virtual X server.
 
-#include "engine/data/content.h"
-#include "engine/data/files.h"
+#include "play/virtual_desktop.h"
 #include "support/player.h"
 
 #include <gmock/gmock.h>
@@ -16,47 +15,18 @@ using testing::HasSubstr;
 
 class WindowTest : public testing::Test {
 protected:
-    /// The program's command line, with no display when `display` is empty, and out of reach of the user's desktop.
     std::vector<std::string> Game(const std::string& display, const std::vector<std::string>& options = {}) const
     {
-        std::vector<std::string> command{"env",
-                                         "-u",
-                                         "WAYLAND_DISPLAY",
-                                         "QT_QPA_PLATFORM=xcb",
-                                         "DISPLAY=" + display,
-                                         "ALSOFT_DRIVERS=null",
-                                         "DBUS_SESSION_BUS_ADDRESS=disabled:",
-                                         "XDG_DATA_HOME=" + Temp.Path.string(),
-                                         ProgramPath("ploventa")};
-        command.insert(command.end(), options.begin(), options.end());
-        return command;
+        return VirtualDesktop::GameCommand(display, Temp.Path, options);
     }
-
-    std::string StartServer()
-    {
-        Server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-fbdir",
-                                                 Temp.Path, "-nocursor", "-noreset", "-nolisten", "tcp"});
-        return ":" + Server_->ReadLine().value();
-    }
-
-    void TearDown() override
-    {
-        // Asked rather than killed, so that it removes its socket.
-        if (Server_) {
-            Server_->Signal(SIGTERM);
-            Server_->Wait();
-        }
-    }
-
-    std::string Picture() const { return ReadFile(Temp.Path / "Xvfb_screen0"); }
 
     /// Waits for a picture other than `old` that then stands still.
     [[nodiscard]] bool SettlesOnAnotherPicture(const std::string& old) const
     {
         for (int attempt = 0; attempt < 40; ++attempt) {
-            const std::string picture = Picture();
+            const std::string picture = Desktop.Picture();
             std::this_thread::sleep_for(700ms);
-            if (picture != old && picture == Picture())
+            if (picture != old && picture == Desktop.Picture())
                 return true;
         }
         return false;
@@ -72,9 +42,7 @@ protected:
     }
 
     TempFolder Temp;
-
-private:
-    std::optional<ChildProcess> Server_;
+    VirtualDesktop Desktop{540, 960};
 };
 
 /// Where the first screen has the button that leads home.
@@ -88,15 +56,13 @@ Vec2 FirstButton()
 TEST_F(WindowTest, AClickChangesThePictureAndASignalQuits)
 {
     const Vec2 button = FirstButton();
-    const std::string display = StartServer();
-    const std::string blank = Picture();
+    const std::string display = Desktop.Display();
+    const std::string blank = Desktop.Picture();
     ChildProcess game(Game(display, {"--size", "540x960"}));
     ASSERT_TRUE(SettlesOnAnotherPicture(blank));
 
-    const std::string first = Picture();
-    ChildProcess mouse({"env", "DISPLAY=" + display, "xdotool", "mousemove", std::to_string(std::lround(button.x)),
-                        std::to_string(std::lround(button.y)), "click", "1"});
-    ASSERT_EQ(mouse.Wait(), 0);
+    const std::string first = Desktop.Picture();
+    Desktop.Click(button);
     EXPECT_TRUE(SettlesOnAnotherPicture(first));
 
     ExpectRefusal(Game(display), "already");
@@ -110,7 +76,7 @@ TEST_F(WindowTest, WhatCannotStartSaysWhyInOneLine)
     ExpectRefusal(Game(""), "no display");
     ExpectRefusal(Game("", {"--colour"}), "--colour");
     ExpectRefusal(Game("", {"--size", "big"}), "--size");
-    ExpectRefusal(Game(StartServer(), {"--settings", Temp.Put("broken.json", "{")}), "broken.json");
+    ExpectRefusal(Game(Desktop.Display(), {"--settings", Temp.Put("broken.json", "{")}), "broken.json");
     for (const char* option : {"--help", "--version"})
         EXPECT_EQ(ChildProcess(Game("", {option}), ChildProcess::Errors::Capture).Wait(), 0) << option;
 }

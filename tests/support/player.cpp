@@ -49,6 +49,7 @@ void Player::Launch()
     if (Painting_ == Painting::OnlyForShots)
         command.emplace_back("--no-paint");
     command.insert(command.end(), Options_.begin(), Options_.end());
+    command.insert(command.begin(), Launcher.begin(), Launcher.end());
     Driver_.emplace(std::move(command));
 }
 

@@ -82,6 +82,8 @@ public:
     std::filesystem::path DataFolder() const { return Temp.Path / "data"; }
 
     const TempFolder Temp;
+    /// A command that later launches go through, such as `{"nice"}`.
+    std::vector<std::string> Launcher;
 
 private:
     void Launch();
