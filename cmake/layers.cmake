@@ -20,6 +20,12 @@ option(PLOVENTA_BUNDLE_SOURCES "Compile the files of a folder several at a time"
 # file's compile time goes to the standard library, so this makes a cold build about three times as fast. Its price:
 # names that are local to a file must be unique within the folder.
 function(bundle_sources variable)
+    # <QGuiApplication> declares a global `Display`, which a neighbour that uses the engine's would make ambiguous.
+    set(alone "/offscreen_application\\.cpp$")
+    set(bundles ${${variable}})
+    list(FILTER bundles INCLUDE REGEX ${alone})
+    list(FILTER ${variable} EXCLUDE REGEX ${alone})
+
     set(folders ${${variable}})
     list(TRANSFORM folders REPLACE "/[^/]+$" "")
     list(REMOVE_DUPLICATES folders)

@@ -9,7 +9,7 @@ namespace Platform {
 namespace {
 
 /// What a stamp costs besides its pixels, in pixels.
-constexpr qsizetype Overhead = 128;
+constexpr qsizetype EntryOverhead = 128;
 
 void Prepare(QPainter& painter, const QTransform& transform)
 {
@@ -74,7 +74,7 @@ QImage Stamps::Find(const Key& key)
     if (const QImage* known = cache.object(key))
         return *known;
     QImage pixels = Render(key);
-    cache.insert(key, new QImage(pixels), qsizetype{pixels.width()} * pixels.height() + Overhead);
+    cache.insert(key, new QImage(pixels), qsizetype{pixels.width()} * pixels.height() + EntryOverhead);
     return pixels;
 }
 
