@@ -7,6 +7,7 @@
 #include "model/modes/random_puzzle_manager.h"
 #include "model/settings/settings_data.h"
 #include "model/solver/generator.h"
+#include "past_games.h"
 #include "support/test_device.h"
 
 #include <benchmark/benchmark.h>
@@ -41,43 +42,6 @@ void LoadBank(benchmark::State& state)
         PuzzleProvider::LoadDatabase();
 }
 BENCHMARK(LoadBank)->Unit(benchmark::kMillisecond);
-
-void FillBoard(SudokuPuzzle& game)
-{
-    game.ProgressState = PuzzleProgressState::Playing;
-    for (SudokuCell& cell : game.Puzzle) {
-        if (cell.IsEmpty()) {
-            game.RegisterState(cell);
-            cell.SetValue(cell.Solution);
-        }
-    }
-}
-
-void RecordDailyGames(int count)
-{
-    auto record = DailyPuzzleData::Load(DailyPuzzleManager::DAILY_FILENAME);
-    for (int index = 1; index <= count; ++index) {
-        const Ticks day = Platform::Clock::Current().Today().AddDays(-index);
-        SudokuPuzzle game(PuzzleProvider::GetRandomPuzzle(static_cast<int32_t>(day.DayNumber())), day);
-        record.RegisterGameStart(game, false, false);
-        FillBoard(game);
-        record.SavePuzzleState(game);
-        record.RegisterGameSuccess(game);
-    }
-    record.Save();
-}
-
-void RecordRandomGames(int count)
-{
-    auto record = RandomPuzzleData::Load(RandomPuzzleManager::RANDOM_FILENAME);
-    record.Initialize();
-    for (int index = 0; index < count; ++index) {
-        const SudokuPuzzle game(PuzzleProvider::GetRandomPuzzle(index), PuzzleSource::Random);
-        record.RegisterGameStart(game);
-        record.RegisterGameSuccess(game);
-    }
-    record.Save();
-}
 
 /// The time is the frame's share; "written_ms" is how long the storage worker then takes.
 void MeasureSaveTicks(benchmark::State& state, IPuzzleManager& manager)

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <fstream>
 
 VirtualDesktop::VirtualDesktop(int width, int height)
     : PictureSize_(size_t{4} * width * height),
@@ -39,15 +40,40 @@ std::vector<std::string> VirtualDesktop::GameCommand(const std::string& display,
 
 void VirtualDesktop::Click(Vec2 point) const
 {
-    // Without `--delay` it sleeps after the click.
-    ChildProcess mouse({"env", "DISPLAY=" + Display_, "xdotool", "mousemove", std::to_string(std::lround(point.x)),
-                        std::to_string(std::lround(point.y)), "click", "--delay", "0", "1"});
-    if (mouse.Wait() != 0)
+    if (ChildProcess(ClickCommand(point, 1)).Wait() != 0)
         throw std::runtime_error("xdotool could not click");
+}
+
+std::vector<std::string> VirtualDesktop::ClickCommand(Vec2 point, int count) const
+{
+    const auto word = [](float number) { return std::to_string(std::lround(number)); };
+    // It sleeps for `--delay` after every click, the last included.
+    const char* delay = count > 1 ? "10" : "0";
+    return {"env",
+            "DISPLAY=" + Display_,
+            "xdotool",
+            "mousemove",
+            word(point.x),
+            word(point.y),
+            "click",
+            "--delay",
+            delay,
+            "--repeat",
+            std::to_string(count),
+            "1"};
 }
 
 std::string VirtualDesktop::Picture() const
 {
-    const std::string file = ReadFile(Folder_.Path / "Xvfb_screen0");
+    const std::string file = ReadFile(ScreenFile());
     return file.substr(file.size() - PictureSize_);
+}
+
+bool VirtualDesktop::ShowsAnything() const
+{
+    std::ifstream file(ScreenFile(), std::ios::binary);
+    file.seekg(-static_cast<std::streamoff>(PictureSize_ / 2), std::ios::end);
+    std::array<char, 3> color{};
+    file.read(color.data(), color.size());
+    return color != std::array<char, 3>{};
 }

@@ -18,10 +18,16 @@ public:
 
     const std::string& Display() const { return Display_; }
     void Click(Vec2 point) const;
+    /// The command line that clicks there `count` times, a hundred to the second.
+    std::vector<std::string> ClickCommand(Vec2 point, int count) const;
     /// Row by row from the top, with four bytes to a pixel: blue, green, red and one that is unused.
     std::string Picture() const;
+    /// Whether anything has been drawn halfway down. Quick enough to poll.
+    bool ShowsAnything() const;
 
 private:
+    std::filesystem::path ScreenFile() const { return Folder_.Path / "Xvfb_screen0"; }
+
     const TempFolder Folder_;
     const size_t PictureSize_;
     ChildProcess Server_;

@@ -29,6 +29,7 @@ public:
     std::optional<std::string> ReadLine();
     std::string ReadToEnd();
 
+    pid_t Id() const { return Id_; }
     void Signal(int number) const;
     /// Ends its input and waits. Answers its exit status, or 128 plus the signal that ended it.
     int Wait();

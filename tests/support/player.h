@@ -79,6 +79,7 @@ public:
     void Restart();
     void Restart(std::vector<std::string> options);
 
+    pid_t DriverId() const { return Driver_->Id(); }
     std::filesystem::path DataFolder() const { return Temp.Path / "data"; }
 
     const TempFolder Temp;

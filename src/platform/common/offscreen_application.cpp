@@ -1,5 +1,7 @@
 #include "platform/common/offscreen_application.h"
 
+#include "platform/common/heap.h"
+
 #include <QGuiApplication>
 
 namespace Platform {
@@ -16,6 +18,7 @@ void EnsureOffscreenApplication()
     static char* arguments[] = {program, option, offscreen, nullptr};
     static int count = 3;
 
+    TuneHeap();
     // Never deleted: by the time that a static's destructor ran, Qt's own statics would be gone.
     new QGuiApplication(count, arguments);
 }

@@ -73,7 +73,8 @@ QImage Stamps::Find(const Key& key)
     QCache<Key, QImage>& cache = key.Transform == Affine{} ? Steady_ : Moving_;
     if (const QImage* known = cache.object(key))
         return *known;
-    QImage pixels = Render(key);
+    // A copy, because an image that was painted on keeps its paint engine, which outweighs most stamps.
+    QImage pixels = Render(key).copy();
     cache.insert(key, new QImage(pixels), qsizetype{pixels.width()} * pixels.height() + EntryOverhead);
     return pixels;
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_application.h"
 
+#include "platform/common/heap.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -51,6 +53,7 @@ DesktopApplication::DesktopApplication(bool verbose)
     static char* arguments[] = {program, nullptr};
     static int count = 1;
 
+    TuneHeap();
     qInstallMessageHandler(verbose ? HandleMessage<true> : HandleMessage<false>);
     QGuiApplication::setDesktopSettingsAware(false);
     Application_ = std::make_unique<QGuiApplication>(count, arguments);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_queue.h"
+#include "engine/data/content.h"
 #include "engine/input/input.h"
 #include "engine/routines/scheduler.h"
 #include "engine/runtime.h"
@@ -12,7 +13,10 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 
 namespace Platform {
@@ -26,6 +30,16 @@ QSize DefaultSize()
     return phone.scaled(room.boundedTo(phone), Qt::KeepAspectRatio);
 }
 
+QIcon WindowIcon()
+{
+    QPixmap pixels(128, 128);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    QSvgRenderer(QByteArray::fromStdString(ReadContent("art/app_icon.svg"))).render(&painter);
+    painter.end();
+    return pixels;
+}
+
 class WindowHost final : public QObject {
 public:
     explicit WindowHost(QSize size);
@@ -35,6 +49,7 @@ public:
 
 private:
     void Wake();
+    void Begin();
     void RunFrame();
     /// Counted from the start of the last frame.
     void ScheduleFrame(double seconds);
@@ -43,6 +58,7 @@ private:
     QElapsedTimer Clock_;
     QTimer Timer_;
     FramePacer Pacer_;
+    bool Begun_ = false;
     double LastFrame_ = 0;
     uint64_t Revision_ = 0;
     /// Last, because it may call `Wake` until it is gone.
@@ -66,13 +82,10 @@ WindowHost::WindowHost(QSize size) : Window_(size, [this] { Wake(); })
 
 void WindowHost::Run(const std::function<void()>& start)
 {
-    // The desktop maps the window while the first scene loads.
+    // The desktop maps the window while the first scene loads, and its word that it has brings the first frame.
     Window_.show();
     Window_.SyncDisplay();
     start();
-    LastFrame_ = Now();
-    Pacer_.NoteActivity(LastFrame_);
-    RunFrame();
     QGuiApplication::exec();
     Runtime::Current().Quit();
 }
@@ -80,7 +93,19 @@ void WindowHost::Run(const std::function<void()>& start)
 void WindowHost::Wake()
 {
     Pacer_.NoteActivity(Now());
-    ScheduleFrame(FrameLength());
+    // Frames that nobody sees would take the app into its loading before its splash is up.
+    if (!Begun_ && Window_.isExposed())
+        Begin();
+    else if (Begun_)
+        ScheduleFrame(FrameLength());
+}
+
+void WindowHost::Begin()
+{
+    Begun_ = true;
+    LastFrame_ = Now();
+    RunFrame();
+    RunGuarded([this] { Window_.setIcon(WindowIcon()); });
 }
 
 void WindowHost::RunFrame()
