@@ -3,6 +3,7 @@
 #include "legacy/board/sudoku_puzzle_view.h"
 #include "legacy/menus/settings_menu.h"
 #include "legacy/rows/saved_scan_list_item.h"
+#include "legacy/rows/score_items.h"
 #include "legacy/widgets/message_box.h"
 #include "model/bank/puzzle_provider.h"
 #include "model/settings/settings_v1.h"
@@ -86,6 +87,37 @@ TEST_F(OlderComponents, CellColoursFollowTheSelectionDuplicatesAndTheSwitches)
     EXPECT_EQ(BackOf(given), theme.Cell(true, false, CellState::Active).Background);
 }
 
+TEST_F(OlderComponents, ACellShowsItsSolutionWithoutTakingItAndResetsOnlyWhatThePlayerWrote)
+{
+    SudokuPuzzleView& board = ShowBoard();
+    const SudokuCell& open = *std::ranges::find(Puzzle->Puzzle, false, &SudokuCell::IsStatic);
+    const SudokuCell& given = *std::ranges::find_if(Puzzle->Puzzle, [&](const SudokuCell& cell) {
+        return cell.IsStatic && cell.Coordinates.y == open.Coordinates.y;
+    });
+    SudokuCellView& view = *CellAt(open).Get<SudokuCellView>();
+    const Label& digit = *CellAt(open).Find("MainValue")->Get<Label>();
+
+    view.ToggleSolution(true);
+    EXPECT_EQ(digit.Text(), std::to_string(open.Solution));
+    EXPECT_EQ(open.Value, 0);
+
+    view.OverrideNotes(std::vector<uint8_t>{1, 2, 0, 0, 0, 0, 0, 0, 1});
+    view.OverrideNotes(std::vector<uint8_t>{0, 1});
+    for (const int index : {-1, 3, 8, 9})
+        view.InvertNote(index);
+    EXPECT_THAT(open.NoteBytes(), testing::ElementsAre(1, 0, 0, 1, 0, 0, 0, 0, 0));
+
+    const int16_t clash = given.Value;
+    view.Refresh(clash, false);
+    board.InvalidatePuzzle();
+    EXPECT_TRUE(CellAt(given).Get<SudokuCellView>()->IsDuplicate());
+    view.Reset();
+    board.InvalidatePuzzle();
+    EXPECT_TRUE(board.IsPuzzleValid());
+    CellAt(given).Get<SudokuCellView>()->Reset();
+    EXPECT_EQ(std::pair(open.Value, given.Value), std::pair(int16_t{0}, clash));
+}
+
 TEST_F(OlderComponents, AKeyIsGreyedWhileAllNineBoxesHoldItsDigit)
 {
     ShowBoard();
@@ -140,6 +172,31 @@ TEST_F(OlderComponents, AQuestionThatOpensNoBoxIsNotAnsweredYes)
     RunSeconds(0.5f);
     EXPECT_THAT(confirmed, testing::ElementsAre("RESTART"));
     EXPECT_FALSE(Named("Root").IsActiveSelf());
+}
+
+TEST_F(OlderComponents, AQuestionAskedInTheFrameOfAnAnswerHasAnAnswerOfItsOwn)
+{
+    Show(R"(<use template="legacy/popups/message_box"/>)");
+    MessageBox& box = *MessageBox::Instance();
+    std::vector<std::string> confirmed;
+    box.StartRoutine(MessageBox::Confirm("RESTART", [&] { confirmed.push_back("declined"); }));
+    box.CancelClick();
+    box.StartRoutine(MessageBox::Confirm("NEW_GAME", [&] { confirmed.push_back("accepted"); }));
+    RunSeconds(0.5f);
+    Tap(Named("ButtonYes"));
+    RunSeconds(0.5f);
+    EXPECT_THAT(confirmed, testing::ElementsAre("accepted"));
+}
+
+TEST_F(OlderComponents, TheScoreRowsBindTheirLabels)
+{
+    Show(R"(<object name="Row">
+              <ScoreItem DifficultyText="@A" ScoreText="@B" TimeText="@C" GamesText="@D"/>
+              <CampaignScoreItem DifficultyText="@A" ScoreText="@B" TimeText="@C" LevelText="@D"/>
+              <repeat name="A B C D"><object name="$name"><Label/></object></repeat>
+            </object>)");
+    EXPECT_EQ(The<ScoreItem>("Row").GamesText.Get(), &The<Label>("D"));
+    EXPECT_EQ(The<CampaignScoreItem>("Row").LevelText.Get(), &The<Label>("D"));
 }
 
 TEST_F(OlderComponents, ASavedRowRestsForASecondOrUntilItIsShownAgain)

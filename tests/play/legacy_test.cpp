@@ -189,6 +189,22 @@ TEST(OlderBoard, AWinCountsOnceAndLeadsToItsRewardAndTheFigures)
     EXPECT_EQ(player.TextOf("WinRateValue"), "–");
 }
 
+TEST(OlderBoard, AWinOutlastsLeavingThePanelAndItsPopupStartsTheNextGame)
+{
+    PanelPlayer player;
+    player.Send("ads", {{"rewarded", true}});
+    player.Begin("VeryEasy");
+    player.FillIn();
+    player.Send("back");
+
+    player.Tap("VictoryView/Root/Body/RewardButton");
+    EXPECT_FALSE(player.Find("VictoryView/Root/Body/RewardButton"));
+    player.Tap("NewGameButton");
+    EXPECT_THAT(player.Panels(), ElementsAre("PuzzleMenu"));
+    EXPECT_THAT(player.Blanks(), Not(IsEmpty()));
+    EXPECT_EQ(player.Hints(), 4);
+}
+
 TEST(OlderBoard, TheFifthMistakeLosesOnceAndARestartClearsTheBoard)
 {
     PanelPlayer player;

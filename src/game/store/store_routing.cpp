@@ -151,9 +151,12 @@ Routine SudokuStore::LoadGameScreenRoutine(std::optional<Ticks> date, bool conti
     co_await NextFrame{};
     PushGameScreen({}, date, continueGame);
 
-    // The background changes out of sight, once the cover is up.
-    co_await Until([] { return UIManager::Instance().IsLoadingScreenVisible(); });
-    co_await Seconds{0.2f};
+    // The background changes out of sight, once the cover is up. An idle stack will put up none.
+    co_await Until([] { return UIManager::Instance().IsLoadingScreenVisible() || !UIManager::Instance().IsBusy(); });
+    if (UIManager::Instance().IsLoadingScreenVisible())
+        co_await Seconds{0.2f};
+    else if (!UIManager::Instance().GetScreen(GAME_SCREEN))
+        co_return;
     GameSceneElements::Instance().ControlBackground(false);
 }
 

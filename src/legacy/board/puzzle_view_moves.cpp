@@ -1,6 +1,7 @@
 // The moves on the older board: digits, notes, the number lock, hints and undo.
 
 #include "engine/core/random.h"
+#include "engine/routines/scheduler.h"
 #include "legacy/board/sudoku_puzzle_view.h"
 #include "legacy/common/dispatch.h"
 #include "model/saturating.h"
@@ -79,7 +80,7 @@ void SudokuPuzzleView::KeyPress_SetValue(int digit, bool bypassUndo)
     if (value != 0 && !cell.IsCorrect() && !bypassUndo)
         CountMistake();
     else if (CheckComplete())
-        Ending_ = StartRoutine(EndPuzzle());
+        Celebrate();
     else
         PerformPuzzleAnimations();
 }
@@ -168,12 +169,18 @@ void SudokuPuzzleView::DebugSolve()
         return;
     for (SudokuCell& cell : Puzzle_->Puzzle)
         cell.SetValue(cell.Solution);
-    Ending_ = StartRoutine(EndPuzzle());
+    Celebrate();
 }
 
 bool SudokuPuzzleView::CheckComplete() const
 {
     return std::ranges::all_of(Puzzle_->Puzzle, &SudokuCell::IsCorrect);
+}
+
+// Not the component's own routine, or leaving the panel would stop it and lose the win.
+void SudokuPuzzleView::Celebrate()
+{
+    Ending_ = RunRoutine(EndPuzzle());
 }
 
 Routine SudokuPuzzleView::EndPuzzle()

@@ -119,7 +119,7 @@ void SudokuPuzzleView::InitializePuzzle(std::shared_ptr<Sudoku::SudokuPuzzle> pu
     // A win that is still being celebrated must not be reported for this game.
     Ending_.Kill();
     Puzzle_ = std::move(puzzle);
-    Puzzle_->ProgressState = PuzzleProgressState::Playing;
+    const PuzzleProgressState before = std::exchange(Puzzle_->ProgressState, PuzzleProgressState::Playing);
     ChallengeSeconds_ = ChallengeSecondsOf(*Puzzle_);
     ShowErrors();
     ShowTimeContainer();
@@ -137,6 +137,10 @@ void SudokuPuzzleView::InitializePuzzle(std::shared_ptr<Sudoku::SudokuPuzzle> pu
     SelectedCell_ = nullptr;
     SelectCells(nullptr);
     ClearLock();
+
+    // A game that was saved during its celebration has no move left to win it with.
+    if (before == PuzzleProgressState::Playing && CheckComplete())
+        Celebrate();
 }
 
 void SudokuPuzzleView::BindCells()

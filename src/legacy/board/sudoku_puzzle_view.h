@@ -94,6 +94,7 @@ private:
     std::vector<CellCoordinates> AutoNoteRemoval(int digit);
     void CountMistake();
     bool CheckComplete() const;
+    void Celebrate();
     Routine EndPuzzle();
 
     // puzzle_view_highlights.cpp

@@ -3,6 +3,9 @@
 #include "foundation/localization/localized_text.h"
 #include "legacy/common/named_calls.h"
 
+#include <memory>
+#include <optional>
+
 namespace Brevanto::Sudoku::Legacy {
 
 REGISTER_COMPONENT(MessageBox);
@@ -16,6 +19,8 @@ Routine MessageBox::Confirm(std::string keyMsg, std::function<void()> onYes)
 {
     // The box hosts the question, so that it can still be closed when the asker is gone.
     const Ref<MessageBox> box = Instance();
+    if (!box)
+        co_return;
     const auto asking = BehaviourExt::StartResultRoutine<DialogResult>(
         *box, [&](auto result) { return box->ShowMessageCR(result, keyMsg, "YES", "NO", ""); });
     co_await asking.routine;
@@ -57,16 +62,17 @@ Routine MessageBox::ShowMessageCR(ResultSink<DialogResult> result, std::string k
     }
 
     Active_ = true;
-    Pressed_.reset();
     Write(Message_, keyMsg);
     Offer(ButtonYes_, LabelYes_, yesKey);
     Offer(ButtonCancel_, LabelCancel_, cancelKey);
     Offer(ButtonNo_, LabelNo_, noKey);
-    Show([this](DialogResult pressed) { Pressed_ = pressed; });
+    const auto pressed = std::make_shared<std::optional<DialogResult>>();
+    Show([pressed](DialogResult button) { *pressed = button; });
 
-    co_await Until([this] { return Pressed_.has_value(); });
-    Animator_->SetBool(MenuActive, false);
-    co_await result.Yield(*Pressed_);
+    co_await Until([&pressed] { return pressed->has_value(); });
+    // The next question may have opened the box between the press and this step.
+    Animator_->SetBool(MenuActive, Active_);
+    co_await result.Yield(**pressed);
 }
 
 void MessageBox::Show(MessageBoxCallback callback)

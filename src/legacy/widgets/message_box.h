@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 namespace Brevanto::Sudoku::Legacy {
@@ -23,7 +22,7 @@ public:
 
     /// Null in a scene without one.
     static MessageBox* Instance();
-    /// Asks a question with "YES" and "NO" for answers, and calls back on the first.
+    /// Asks a question with "YES" and "NO" for answers, and calls back on the first. With no box, that is never.
     static Routine Confirm(std::string keyMsg, std::function<void()> onYes);
 
     void Describe(Fields& fields) override;
@@ -61,7 +60,6 @@ private:
 
     bool Active_ = false;
     MessageBoxCallback OnYesCallback_;
-    std::optional<DialogResult> Pressed_;
 };
 
 } // namespace Brevanto::Sudoku::Legacy

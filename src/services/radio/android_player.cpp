@@ -15,17 +15,30 @@ std::unique_ptr<Platform::StreamPlayer>& SolePlayer()
 
 } // namespace
 
+struct AndroidPlayer::AudioPlayerCallback {
+    std::function<void(int32_t)> OnStateChanged;
+    std::function<void()> OnError;
+
+    void onStateChanged(int32_t state) const
+    {
+        if (OnStateChanged)
+            OnStateChanged(state);
+    }
+
+    void onError(const std::string& /*errorMessage*/) const
+    {
+        if (OnError)
+            OnError();
+    }
+};
+
 AndroidPlayer::AndroidPlayer(std::function<void(int32_t)> onStateChanged, std::function<void()> onError)
 {
-    const auto reportState = [callback = std::move(onStateChanged)](int32_t state) {
-        if (callback)
-            callback(state);
-    };
-    const auto reportError = [callback = std::move(onError)](const std::string&) {
-        if (callback)
-            callback();
-    };
-    SolePlayer() = Platform::StreamPlayers::Current().Create({.OnStateChanged = reportState, .OnError = reportError});
+    const auto proxy =
+        std::make_shared<AudioPlayerCallback>(AudioPlayerCallback{std::move(onStateChanged), std::move(onError)});
+    SolePlayer() = Platform::StreamPlayers::Current().Create(
+        {.OnStateChanged = std::bind_front(&AudioPlayerCallback::onStateChanged, proxy),
+         .OnError = std::bind_front(&AudioPlayerCallback::onError, proxy)});
 }
 
 void AndroidPlayer::Play(const std::string& url)

@@ -30,6 +30,9 @@ public:
 
     /// Releases nothing: the player lasts until it is replaced.
     void OnDestroy() {}
+
+private:
+    struct AudioPlayerCallback;
 };
 
 } // namespace Quorrel::Tavlo

@@ -26,7 +26,7 @@ Routine RadioScrollerItem::RequestLogo()
 {
     co_await Until([this] { return static_cast<bool>(RadioDB_); });
     const auto show = [self = Ref(*this)](const Sprite& image) {
-        if (self)
+        if (self && self->IsRunning())
             self->OnImageLoaded(image);
     };
     RadioDB_->LoadImage(Index_, show, false);

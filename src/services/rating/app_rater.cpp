@@ -90,12 +90,14 @@ std::string AppRater::SmartEscapeURL(std::string_view url)
     if (mark == std::string_view::npos)
         return std::string(url);
 
-    std::vector<std::string> pairs;
+    std::string escaped(url.substr(0, mark + 1));
+    std::string_view separator;
     for (const std::string& piece : Split(url.substr(mark + 1), '&')) {
         if (const std::vector<std::string> sides = Split(piece, '='); sides.size() == 2)
-            pairs.push_back(PercentEncode(sides[0]) + '=' + PercentEncode(sides[1]));
+            escaped.append(separator).append(PercentEncode(sides[0]) + '=' + PercentEncode(sides[1]));
+        separator = "&";
     }
-    return std::string(url.substr(0, mark + 1)) + Join(pairs, "&");
+    return escaped;
 }
 
 } // namespace Quorrel::AppRater

@@ -28,6 +28,7 @@ public:
     void OnSendFeedback() { SendFeedback(Feedback_->Text()); }
 
     /// Percent-encodes the names and values of a link's query, and drops each piece of it that is not such a pair.
+    /// A pair keeps the "&" that stood before it.
     static std::string SmartEscapeURL(std::string_view url);
 
 private:

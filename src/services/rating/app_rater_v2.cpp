@@ -36,7 +36,7 @@ void AppRaterV2::Describe(Fields& fields)
     fields("_SendFeedbackButton", SendFeedbackButton_);
 }
 
-void AppRaterV2::OnCreated()
+void AppRaterV2::Setup()
 {
     CloseButton_->OnClick.Connect(*this, [this] { OnCloseButtonClicked(); });
     SendRateButton_->OnClick.Connect(*this, [this] { OnSendRate(); });

@@ -24,9 +24,10 @@ public:
     void OnSendFeedback();
 
 private:
-    void OnCreated() override;
+    void OnCreated() override { Setup(); }
     void OnStateChanged() override;
 
+    void Setup();
     void ShowPanelOfState();
 
     /// May be left out.

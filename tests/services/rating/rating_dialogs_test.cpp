@@ -141,6 +141,7 @@ TEST(SmartEscapeURL, EncodesThePairsOfTheQueryAndDropsTheRest)
 {
     EXPECT_EQ(AppRater::SmartEscapeURL("mailto:a b"), "mailto:a b");
     EXPECT_EQ(AppRater::SmartEscapeURL("x y?a b=é?&lone&p=q=r&c="), "x y?a%20b=%C3%A9%3F&c=");
+    EXPECT_EQ(AppRater::SmartEscapeURL("x?lone&a=1&lone"), "x?&a=1");
 }
 
 class HeartDialog : public RatingDialogs {
