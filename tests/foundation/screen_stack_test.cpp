@@ -151,6 +151,18 @@ TEST_F(ScreenStack, RequestsMadeFromAScreensOwnStepsLeaveTheFocusOnTheTopOnce)
     EXPECT_EQ(TakeSteps(), "A.blur Slow.push Slow.blur B.push B.focus(Slow)");
 }
 
+TEST_F(ScreenStack, AScreenThatIsStillArrivingLosesItsInputOnceARequestWaits)
+{
+    UI.QueuePush(Slow);
+    EXPECT_TRUE(UI.IsVisible(UI.GetScreen(Slow)));
+    UI.QueuePush(Missing);
+    EXPECT_FALSE(UI.IsVisible(UI.GetScreen(Slow)));
+
+    Settle();
+    EXPECT_TRUE(UI.IsVisible(UI.GetScreen(Slow)));
+    EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
 TEST_F(ScreenStack, TheTopScreenHasInputAfterADroppedPop)
 {
     UI.QueuePush(A);

@@ -226,6 +226,7 @@ TEST(DailyGift, PaysOnceADayHoweverItIsPressed)
     player.Press("CollectButton");
     player.WaitForScreen(Screen::Home);
     EXPECT_EQ(player.Hints(), 5);
+    EXPECT_TRUE(player.Record("config_data")["_DailyGiftCollected"].AsBool()) << "A kill would bring the gift back";
 
     player.Restart();
     player.ReachHome();

@@ -203,6 +203,29 @@ TEST(Defeat, ASecondChanceTakesBackOneMistakeAndCanStillWin)
     EXPECT_EQ(player.Counter("_TotalWinsRandom"), 1);
 }
 
+// The ad's end is reported by a poll, so whether a tap comes before it depends on when the ad began.
+TEST(Defeat, TapsRightAfterTheAdDoNotAnswerAgain)
+{
+    GamePlayer player;
+    FillRewardedAds(player);
+    player.StartGame();
+    Lose(player);
+    for (int frames = 0; frames < 15; frames += 3) {
+        player.WaitForScreen(Screen::Message);
+        // The next ad is asked for half a minute after the last.
+        player.Wait(35);
+        const Vec2 button = player.Find("AdButton").value().Bounds.Center();
+        player.Wait(frames / 60.0);
+        player.TapAt(button);
+        player.Wait(0.95);
+        for (int tap = 0; tap < 10; ++tap)
+            player.TapAt(button);
+        player.Wait(2);
+        ASSERT_THAT(player.Screens(), ElementsAre(Screen::Game));
+        player.MakeMistakes(1);
+    }
+}
+
 TEST(Defeat, CancellingTheAdLeavesTheBoardForHome)
 {
     GamePlayer player;

@@ -66,8 +66,14 @@ void UIManager::QueuePopAll()
 
 void UIManager::RunNextRequest()
 {
-    if (State_ != State::Ready || Queue_.empty())
+    if (Queue_.empty())
         return;
+    if (State_ != State::Ready) {
+        // The top screen is about to go or be covered. A press on it meanwhile would answer one question twice.
+        if (const Ref<UIScreen> top = std::exchange(Focused_, nullptr))
+            top->UIScreen::OnFocusLost({});
+        return;
+    }
     QueuedScreen request = std::move(Queue_.front());
     Queue_.pop_front();
     State_ = std::holds_alternative<QueuedScreenPush>(request) ? State::Push : State::Pop;

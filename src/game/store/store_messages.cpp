@@ -25,6 +25,13 @@ namespace {
 
 void Show(UI::MessageData message)
 {
+    // A dialog whose ad has just closed has had its answer, although it is still on screen.
+    for (MessageButton& button : message.Buttons) {
+        button.Callback = [answer = std::move(button.Callback)] {
+            if (answer && !Quorrel::Ads::AdsManager::Instance().AwaitsRewardedOutcome())
+                answer();
+        };
+    }
     UIManager::Instance().QueuePush(UI::ScreenIDs::MESSAGE_SCREEN,
                                     UI::ScreenData().Add(Macros::DATA_MESSAGE, std::move(message)));
 }
@@ -204,6 +211,8 @@ void SudokuStore::CollectDaily(int32_t amount)
 {
     HintData_.AddHints(amount);
     EmitChanges(DailyGiftCollectedEvent{});
+    // The hints are on disk already, so a run that is killed would otherwise offer the gift again.
+    Save();
 }
 
 void SudokuStore::UseHint(Callback onComplete)

@@ -36,6 +36,9 @@ void SudokuStore::OnRemoteConfigUpdated()
     Remote::ParseAppRaterWins(config.AppRaterRequiredVictories);
     Remote::ParseErrorLimit(config.ErrorLimit);
     Remote::ParseAdHintReceived(config.AdHintReceived);
+    // These are paid as they stand, and a reward must not take hints away.
+    for (int32_t* reward : {&config.StartingHints, &config.GiftRewardHints, &config.AdHintReceived})
+        *reward = std::max(*reward, 0);
     config.AdCascade = Read(Remote::ParseAdsCascade);
     config.IDFA = Read(Remote::ParseIDFA);
     CopyDefaultSettings();
@@ -70,7 +73,7 @@ void SudokuStore::CopyOffers()
     const auto copy = [](const auto& remote, int32_t hints, ControlVariable& offer) {
         offer.Available = remote.is_available;
         offer.AvailabilityConditions = remote.availability_conditions;
-        offer.HintsPerCompleted = hints;
+        offer.HintsPerCompleted = std::max(hints, 0);
         offer.ShowInterval = remote.show_interval;
     };
 

@@ -60,6 +60,8 @@ public:
     void UnRegisterInterstitialCallback(const Referable& owner) { OnInterstitialStateChange.Disconnect(owner); }
 
     bool HasRewarded() const { return GetRewardedState() == RewardedState::Ready; }
+    /// From the moment that one is shown until a poll reports how it ended, which may be after the game has resumed.
+    bool AwaitsRewardedOutcome() const { return PrevRewardedState_ == RewardedState::Showing; }
     RewardedState GetRewardedState() const { return Rewarded::State(); }
     /// Either callback may be empty. They are called by a later poll, so they capture a `Ref`, never a bare `this`.
     void ShowRewarded(std::function<void()> onReward, std::function<void()> onCancel);
