@@ -4,7 +4,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = find src tests bench tools -name '*.h' -o -name '*.cpp'
 
-.PHONY: build run test soak bench format check-format clean packages configure
+.PHONY: build run test soak bench screenshots format check-format clean packages configure
 
 build: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target programs
@@ -28,6 +28,10 @@ soak: configure
 bench: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target programs ploventa-bench
 	build/$(PRESET)/bin/ploventa-bench $(ARGS)
+
+screenshots: configure
+	cmake --build --preset $(PRESET) --parallel $(JOBS) --target ploventa-drive
+	scripts/screenshots build/$(PRESET)/bin/ploventa-drive docs/screenshots
 
 format: packages
 	$(SOURCES) | xargs -P $(JOBS) -n 32 clang-format -i

@@ -168,6 +168,21 @@ TEST(Calendar, QuickStepsAcrossTheYearsEndLeaveOneTrophyAndComeToRest)
     EXPECT_EQ(player.Send("frames")["painted"], 0);
 }
 
+TEST(Calendar, EachLanguageWritesDatesItsOwnWay)
+{
+    for (const auto& [language, day, month, whole] : {std::tuple{"ru", "18 марта", "Март 2025", "18 МАРТА 2025"},
+                                                      {"ja", "3月18日", "2025年3月", "2025年3月18日"}}) {
+        GamePlayer player(March18);
+        player.Return();
+        player.PutRecord("config_data", Json::Object({{"_CurrentLanguage", language}}));
+        player.ReachHome();
+        EXPECT_EQ(player.TextOf("CardDateText"), day);
+        player.Press("DailyButton");
+        EXPECT_EQ(player.TextOf("Header/Titles/Subtitle"), month);
+        EXPECT_EQ(player.TextOf("PlayButtonDateText"), whole);
+    }
+}
+
 TEST(Trophies, TheLastDayOfAMonthWinsItsCup)
 {
     GamePlayer player(March18);

@@ -5,6 +5,18 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
+namespace {
+
+Vec2 CentreOf(const Json& cell)
+{
+    const auto [x, y, width, height] = FromJsonTree<std::array<float, 4>>(cell["rect"]);
+    return {x + width / 2, y + height / 2};
+}
+
+} // namespace
+
 std::vector<std::string> GamePlayer::RemoteOptions(Json::Members values) const
 {
     const std::string remote = Temp.Put("remote.json", Json(std::move(values)).Dump());
@@ -139,8 +151,7 @@ std::vector<int> GamePlayer::EmptyCells()
 
 void GamePlayer::TapCell(int cell)
 {
-    const auto [x, y, width, height] = FromJsonTree<std::array<float, 4>>(Look()["board"][size_t(cell)]["rect"]);
-    TapAt({x + width / 2, y + height / 2});
+    TapAt(CentreOf(Look()["board"][size_t(cell)]));
 }
 
 void GamePlayer::Enter(int cell, int digit)
@@ -178,8 +189,18 @@ void GamePlayer::Solve(size_t spare)
         }
     }
     const std::vector<int> open = EmptyCells();
-    for (size_t next = 0; next + spare < open.size(); ++next)
-        Enter(open[next], solution[open[next]]);
+    // Neither cells nor keys move, and a look costs more than all the frames of a move.
+    const Json cells = Look()["board"];
+    std::map<int, Vec2> keys;
+    for (size_t next = 0; next + spare < open.size(); ++next) {
+        const int digit = solution[open[next]];
+        Wait(GuardSeconds);
+        WaitForBoard();
+        if (!keys.contains(digit))
+            keys[digit] = Find(fmt::format("Key{}", digit)).value().Bounds.Center();
+        TapAt(CentreOf(cells[size_t(open[next])]));
+        TapAt(keys[digit]);
+    }
 }
 
 void GamePlayer::Win()

@@ -87,7 +87,7 @@ TEST(Home, AllOfItFollowsAChangeOfLanguage)
         player.Press("CloseButton");
         player.Wait(0.5);
     }
-    EXPECT_EQ(player.TextOf("CardDateText"), "7 März");
+    EXPECT_EQ(player.TextOf("CardDateText"), "7. März");
     EXPECT_EQ(player.TextOf("NewGameButton"), "Neues Spiel");
     EXPECT_THAT(player.TextOf("ContinueGameText"), testing::StartsWith("LEICHT "));
 }

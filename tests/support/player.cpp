@@ -133,7 +133,9 @@ std::vector<SeenObject> Player::Objects()
                            {x, y, width, height},
                            object["text"].AsText(),
                            object["tappable"].AsBool(),
-                           object["overflow"].AsBool()});
+                           object["overflow"].AsBool(),
+                           object["control"].AsBool(),
+                           object["missing_glyph"].AsBool()});
     }
     return objects;
 }

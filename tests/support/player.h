@@ -21,6 +21,8 @@ struct SeenObject {
     std::string Text;
     bool Tappable = false;
     bool Overflow = false;
+    bool Control = false;
+    bool MissingGlyph = false;
 };
 
 /// A refused request, and a wait that runs out, throw, which ends the test and says what was on the screen. An `error`

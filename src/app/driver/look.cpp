@@ -40,14 +40,17 @@ bool AnswersTaps(const SceneObject& object)
     });
 }
 
+bool IsSwitchedOn(const SceneObject& object)
+{
+    const Control* control = object.Get<Control>();
+    return AnswersTaps(object) && (!control || control->AcceptsInput());
+}
+
 /// A label counts as part of the button that it is on.
 bool IsTappable(const PlacedObject& placed, const HitTest& hits)
 {
     const SceneObject* receiver = hits.ReceiverAt(ScreenRect(placed).Center());
-    if (!receiver || receiver != NearestWith<PointerHandler>(placed.Object) || !AnswersTaps(*receiver))
-        return false;
-    const Control* control = receiver->Get<Control>();
-    return !control || control->AcceptsInput();
+    return receiver && receiver == NearestWith<PointerHandler>(placed.Object) && IsSwitchedOn(*receiver);
 }
 
 } // namespace
@@ -91,7 +94,9 @@ Json LookAtObjects()
                                         {"rect", ToWindow(ScreenRect(placed))},
                                         {"text", label ? label->PlainText() : ""},
                                         {"tappable", IsTappable(placed, hits)},
-                                        {"overflow", label && label->Overflows()}}));
+                                        {"control", IsSwitchedOn(*placed.Object)},
+                                        {"overflow", label && label->Overflows()},
+                                        {"missing_glyph", label && label->LacksGlyphs()}}));
     }
     return objects;
 }

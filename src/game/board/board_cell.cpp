@@ -198,6 +198,7 @@ void BoardCell::RefreshColors(bool forceRefresh)
 void BoardCell::RefreshNotesColors(int value)
 {
     const int marked = Settings().TwinsHighlightToggle ? value : 0;
+    MarkedNote_ = 0;
     for (int digit = 1; digit <= GridSize; ++digit) {
         if (HasNote(digit))
             GetNotesThemeState(digit == marked ? BoardState::Note_Highlighted : BoardState::Note_Normal, digit - 1);
@@ -216,12 +217,16 @@ void BoardCell::GetThemeState(BoardState state)
     // A theme's pass over the board leaves out whatever has states, so the notes change theme with their cell.
     if (LookTheme_ != theme) {
         LookTheme_ = theme;
-        RefreshNotesColors(0);
+        RefreshNotesColors(MarkedNote_);
     }
 }
 
 void BoardCell::GetNotesThemeState(BoardState state, int index)
 {
+    if (state == BoardState::Note_Highlighted)
+        MarkedNote_ = index + 1;
+    else if (MarkedNote_ == index + 1)
+        MarkedNote_ = 0;
     if (index >= 0 && index < std::ssize(NotesThemeElements_))
         Wear(NotesThemeElements_[index], ThemeManager::ThemesData().CurrentTheme, state);
 }

@@ -139,6 +139,8 @@ private:
     /// What it wears. Every move recolours all 81 cells, and most of them stay as they are.
     std::optional<BoardState> Look_;
     std::string LookTheme_;
+    /// The digit whose note is highlighted, or 0.
+    int MarkedNote_ = 0;
 };
 
 } // namespace Brevanto::Sudoku

@@ -10,6 +10,10 @@
 namespace Brevanto::Sudoku::UI {
 
 std::string MonthName(Ticks date);
+/// "18 March"
+std::string DayAndMonth(Ticks date);
+/// "March 2025"
+std::string MonthAndYear(Ticks date);
 
 /// "18 MARCH 2025", with the month in the theme's colour for it.
 void SetPlayDate(const Ref<Label>& label, Ticks date);

@@ -83,7 +83,7 @@ void UIDailyScreen::Refresh(const IFluxEvent* fluxEvent)
 void UIDailyScreen::SetupStrings()
 {
     Header->SetupTitle(LocalizationKeyEnum::DAILY_CHALLENGE, FontKeyEnum::LIGHT_SHADOW);
-    Header->SetupSubtitle(Format("{0} {1}", MonthName(Selected_), Selected_.Year()), FontKeyEnum::ROBOTO);
+    Header->SetupSubtitle(MonthAndYear(Selected_), FontKeyEnum::ROBOTO);
     SetupPlayButtonStrings(Selected_);
     for (size_t index = 0; index < HeaderCells.size(); ++index) {
         const auto weekday = Utilities::GetEnumValueByName<LocalizationKeyEnum>(Format("WEEK_0{0}", index + 1));

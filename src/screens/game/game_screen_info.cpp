@@ -4,6 +4,7 @@
 #include "foundation/localization/localized_text.h"
 #include "game/board/board_manager.h"
 #include "game/store/sudoku_store.h"
+#include "screens/daily/date_texts.h"
 #include "screens/game/ui_game_screen.h"
 
 namespace Brevanto::Sudoku::UI {
@@ -28,8 +29,7 @@ void UIGameScreen::SetupStrings()
         SetLocalizedTextLiteral(ErrorsText_, "{0} {1}/{2}", Font,
                                 {.Args = {TextOf(LocalizationKeyEnum::ERRORS), Puzzle_->Errors, Puzzle_->MaxErrors}});
     if (Date_)
-        SetLocalizedTextLiteral(DifficultyText_, "{0} {1}", Font,
-                                {.Args = {Date_->Day(), TextOf(SudokuStore::GetMonthKey(Date_->Month()))}});
+        SetLocalizedTextLiteral(DifficultyText_, DayAndMonth(*Date_), Font);
     else
         SetLocalizedText(DifficultyText_, DifficultyKey_, Font);
     SetLocalizedText(QuickMarkText_, LocalizationKeyEnum::QUICK_MARK, Font);

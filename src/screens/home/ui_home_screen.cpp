@@ -14,6 +14,7 @@
 #include "model/events/menu_events.h"
 #include "model/puzzle/sudoku_puzzle.h"
 #include "platform/clock.h"
+#include "screens/daily/date_texts.h"
 #include "screens/settings/settings_tab.h"
 #include "services/audio/audio_manager.h"
 #include "theming/theme_manager.h"
@@ -212,8 +213,7 @@ void UIHomeScreen::SetupStrings()
     SetLocalizedText(Slogan, Text::GAME_SLOGAN, ROBOTO_BOLD);
     SetLocalizedText(IconMonthText, month, ROBOTO);
     SetLocalizedTextLiteral(IconDayText, dayNumber, ROBOTO);
-    SetLocalizedTextLiteral(CardDateText, dayNumber + " " + LocalizationManager::Instance()->GetTextValue(month),
-                            ROBOTO_LIGHT_SHADOW);
+    SetLocalizedTextLiteral(CardDateText, DayAndMonth(day), ROBOTO_LIGHT_SHADOW);
     SetLocalizedText(CardText, Text::DAILY_CHALLENGE, HEAVY);
     CardText->Object().SetActive(day == Platform::Clock::Current().Today());
     SetLocalizedText(TrophiesText, Text::TROPHIES, HEAVY);

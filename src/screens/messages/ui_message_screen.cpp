@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "foundation/essentials/macros.h"
+#include "foundation/screens/ui_manager.h"
 #include "game/scene/game_scene_elements.h"
 #include "model/events/game_events.h"
 #include "services/audio/audio_manager.h"
@@ -18,13 +19,14 @@ void UIMessageScreen::Describe(Fields& fields)
 {
     UIScreen::Describe(fields);
     fields("_MessageLayouts", MessageLayouts_)("_Header", Header_);
-    fields("_MessageText", MessageText_)("_ButtonsContainer", ButtonsContainer_);
+    fields("_MessageText", MessageText_)("_ButtonsContainer", ButtonsContainer_)("Scenery", Scenery_);
 }
 
 void UIMessageScreen::OnPush(const Data& data)
 {
     Audio::AudioManager::Instance().PlayMusic(Audio::MusicKeysEnum::HomeProfile);
     ChangeMessageFont_ = false;
+    SetActive(Scenery_, UIManager::Instance().Stack().size() == 1);
     if (const auto message = data.TryGet<MessageData>(Macros::DATA_MESSAGE)) {
         SetupMessage(*message);
         OnRefresh();

@@ -30,6 +30,8 @@ private:
     Ref<Label> MessageText_;
     /// The parent of every layout's containers.
     Ref<SceneObject> ButtonsContainer_;
+    /// Shown when there is no screen behind the message, as at the very first start.
+    Ref<SceneObject> Scenery_;
 
     LocalizationKeyEnum TitleKey_ = LocalizationKeyEnum::None;
     LocalizationKeyEnum SubtitleKey_ = LocalizationKeyEnum::None;

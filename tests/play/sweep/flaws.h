@@ -1,0 +1,9 @@
+// What must not be seen on any screen.
+
+#pragma once
+
+#include "support/player.h"
+
+/// One line for each text that is cut, untranslated or lacks a glyph, and for each tap target of the top screen that is
+/// too small, off the display, or under the banner or another target. `area` is the window less the banner.
+std::vector<std::string> FindFlaws(Player& player, const Rect& area);
