@@ -15,6 +15,15 @@ void CollectUsedTemplates(const Markup& element, std::set<std::string>& used)
         CollectUsedTemplates(part, used);
 }
 
+/// A used path may end in a parameter, which then stands for any name.
+bool IsAmong(const std::string& path, const std::set<std::string>& used)
+{
+    return std::ranges::any_of(used, [&](const std::string& each) {
+        const size_t parameter = each.find('$');
+        return parameter == std::string::npos ? path == each : path.starts_with(each.substr(0, parameter));
+    });
+}
+
 using ShippedContent = SceneTest;
 
 TEST_F(ShippedContent, EveryTemplateAndSceneBinds)
@@ -39,7 +48,7 @@ TEST_F(ShippedContent, EveryTemplateAndSceneBinds)
     for (const std::string& scene : scenes)
         EXPECT_NO_THROW(PreloadScene(scene)) << scene;
     // A part of other templates may need their parameters and objects, and is bound with them.
-    std::erase_if(templates, [&](const std::string& path) { return used.contains(path); });
+    std::erase_if(templates, [&](const std::string& path) { return IsAmong(path, used); });
     for (const std::string& path : templates)
         EXPECT_NO_THROW(Template::Load(path).Preload()) << path;
 }

@@ -178,7 +178,7 @@ TEST(Calendar, EachLanguageWritesDatesItsOwnWay)
         player.ReachHome();
         EXPECT_EQ(player.TextOf("CardDateText"), day);
         player.Press("DailyButton");
-        EXPECT_EQ(player.TextOf("Header/Titles/Subtitle"), month);
+        EXPECT_EQ(player.TextOf("Header/Titles/_Subtitle"), month);
         EXPECT_EQ(player.TextOf("PlayButtonDateText"), whole);
     }
 }
