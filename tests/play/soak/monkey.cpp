@@ -140,7 +140,8 @@ void Monkey::Meddle()
         const auto [width, height] = Dice_.Pick(WindowSizes);
         Act("resize", {{"width", width}, {"height", height}, {"insets", Json::List{0, Dice_.Below(2) * 40, 0, 0}}});
     } else if (choice < 92) {
-        Act("shot", {{"file", (Player_.Temp.Path / "shot.png").string()}});
+        // For the painting that it takes.
+        Act("shot", {{"file", "/dev/null"}});
     } else {
         Relaunch();
     }
