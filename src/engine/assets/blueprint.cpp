@@ -25,15 +25,17 @@ Blueprint::Blueprint(const Markup& file) : Objects_(1)
 {
     Markup root = Compose(file);
     IsScene_ = root.Name == "scene";
-    if (!IsScene_) {
+    if (IsScene_) {
+        for (Markup& part : root.Parts) {
+            if (!part.IsElement("object"))
+                part.Fail("a scene holds only objects");
+            Add(std::move(part), 0);
+        }
+    } else {
         Add(std::move(root), 0);
-        return;
     }
-    for (Markup& part : root.Parts) {
-        if (!part.IsElement("object"))
-            part.Fail("a scene holds only objects");
-        Add(std::move(part), 0);
-    }
+    // Every screen's blueprint is kept for the whole run.
+    Objects_.shrink_to_fit();
 }
 
 void Blueprint::Add(Markup object, size_t parent)
@@ -41,9 +43,11 @@ void Blueprint::Add(Markup object, size_t parent)
     const size_t index = Objects_.size();
     Objects_.push_back({TakeObjectSettings(object), parent, {}, {}});
     Objects_[parent].Children.push_back(index);
+    Objects_[index].Components.reserve(std::ranges::count_if(object.Parts, IsComponent));
     for (Markup& part : object.Parts) {
         if (IsComponent(part)) {
             const bool enabled = TakeEnabled(part);
+            part.Parts.shrink_to_fit();
             Objects_[index].Components.push_back({std::move(part), enabled});
         } else {
             Add(std::move(part), index);
