@@ -4,7 +4,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 SOURCES = find src tests bench tools -name '*.h' -o -name '*.cpp'
 
-.PHONY: build run test soak bench screenshots format check-format clean packages configure
+.PHONY: build run test soak bench screenshots format check-format tidy clean packages configure
 
 build: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target programs
@@ -38,6 +38,11 @@ format: packages
 
 check-format: packages
 	$(SOURCES) | xargs -P $(JOBS) -n 32 clang-format --dry-run --Werror
+
+# Its preset has no precompiled headers, because clang cannot read GCC's. Nothing needs to be built.
+tidy: packages
+	@cmake --preset tidy --log-level=WARNING
+	run-clang-tidy-16 -quiet -j $(JOBS) -p build/tidy '/src/(bundles|app)/'
 
 clean:
 	rm -rf build

@@ -30,7 +30,7 @@ int Preferences::GetInt(std::string_view key, int fallback)
 std::string Preferences::GetText(std::string_view key, std::string fallback)
 {
     const Json& value = Values()[key];
-    return value.IsText() ? value.AsText() : fallback;
+    return value.IsText() ? value.AsText() : std::move(fallback);
 }
 
 Json& Preferences::Values()

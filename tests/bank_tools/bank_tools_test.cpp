@@ -1,3 +1,5 @@
+// Importing, checking and editing a puzzle bank, in code and through the program.
+
 #include "engine/core/random.h"
 #include "engine/data/content.h"
 #include "engine/data/files.h"
@@ -7,6 +9,7 @@
 #include "legacy/bank_tools/puzzle_editor_view.h"
 #include "legacy/bank_tools/puzzle_validator.h"
 #include "model/bank/bank_text.h"
+#include "model/sample_puzzle.h"
 #include "support/scene_test.h"
 #include "support/temp_folder.h"
 
@@ -20,15 +23,10 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-/// The top row's solution is 1 to 9, and the first `open` cells are the player's.
 PuzzleData Sample(std::string id, int difficulty = 3, float median = 50000, int open = 9)
 {
-    PuzzleData data(std::move(id), static_cast<GameDifficulty>(difficulty), {});
+    PuzzleData data = SamplePuzzle(std::move(id), static_cast<GameDifficulty>(difficulty), open);
     data.MedianTimeMS = median;
-    for (int index = 0; index < CellCount; ++index) {
-        const auto [x, y] = CellCoordinates::FromIndex(index);
-        data.Puzzle[index] = BankCell::Code((x + y * BoxSize + y / BoxSize) % GridSize + 1, index >= open);
-    }
     return data;
 }
 

@@ -1,3 +1,5 @@
+// The bank that ships, and the generator that makes it.
+
 #include "engine/data/content.h"
 #include "legacy/bank_tools/bank_cells.h"
 #include "legacy/bank_tools/bank_generation.h"

@@ -1,3 +1,5 @@
+// Sliders, toggles and text input.
+
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"

@@ -1,3 +1,5 @@
+// Bytes as text and text as bytes.
+
 #include "engine/data/encoding.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Texts with numbered placeholders.
+
 #include "engine/data/format.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// How the pointer finds its target, and what a button makes of it.
+
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/ui/button.h"

@@ -1,3 +1,5 @@
+// Records to JSON and back.
+
 #include "engine/data/json.h"
 #include "engine/data/ticks.h"
 

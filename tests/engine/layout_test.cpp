@@ -1,3 +1,5 @@
+// How layouts size and place their children.
+
 #include "engine/assets/template.h"
 #include "engine/render/label.h"
 #include "engine/ui/layout.h"

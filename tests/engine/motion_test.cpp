@@ -1,3 +1,5 @@
+// Easing, tweens, clips and animators.
+
 #include "engine/assets/template.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/clip_player.h"
@@ -15,7 +17,7 @@ class Motion : public SceneTest {
 protected:
     void Step(float seconds = 0.25f) { Loop.RunFrame(seconds); }
     float X() const { return Thing.Place().Position().x; }
-    Tween MoveTo(float x, float seconds) { return TweenPosition(Thing, {x, 0}, seconds).SetEase(Ease::Linear); }
+    Tween MoveTo(float x, float seconds) { return TweenPosition(Thing, {x, 0}, seconds).UseEase(Ease::Linear); }
 
     std::vector<float> Trace(int steps)
     {
@@ -41,7 +43,8 @@ TEST(Easing, RunsFromZeroToOneWithoutAJump)
 {
     for (const Ease ease : EnumValues<Ease>()) {
         for (int step = 0; step < 1000 && ease != Ease::Step; ++step)
-            ASSERT_NEAR(Eased(ease, step / 1000.0f), Eased(ease, (step + 1) / 1000.0f), 0.02f) << NameOf(ease) << step;
+            ASSERT_NEAR(Eased(ease, step / 1000.0f), Eased(ease, (step + 1) / 1000.0f), 0.02f)
+                << NameOf(ease) << step;
     }
     EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1);
@@ -50,13 +53,13 @@ TEST(Easing, RunsFromZeroToOneWithoutAJump)
 TEST_F(Motion, ATweenWaitsLoopsAndCompletesOnce)
 {
     int completions = 0;
-    const Tween tween = MoveTo(8, 0.5f).SetDelay(0.25f).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++completions; });
+    const Tween tween = MoveTo(8, 0.5f).DelayBy(0.25f).Repeat(2, LoopType::Yoyo).OnComplete([&] { ++completions; });
     EXPECT_THAT(Trace(6), ElementsAre(0, 4, 8, 4, 0, 0));
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(tween.IsDone());
 
     Thing.Place().SetPosition({1, 0});
-    MoveTo(2, 0.25f).SetRelative().SetLoops(3, LoopType::Incremental);
+    MoveTo(2, 0.25f).MakeRelative().Repeat(3, LoopType::Incremental);
     EXPECT_THAT(Trace(4), ElementsAre(3, 5, 7, 7));
 }
 
@@ -65,8 +68,8 @@ TEST_F(Motion, ASequencePlaysItsPartsInTimeAndCanGoBack)
     std::vector<float> calledAt;
     const Sequence sequence(Thing);
     sequence.SetAutoDispose(false);
-    sequence.Append(MoveTo(8, 0.5f)).Join(TweenScale(Thing, {2, 2}, 0.25f)).AppendInterval(0.25f);
-    sequence.AppendCallback([&] { calledAt.push_back(X()); }).Append(MoveTo(0, 0.5f));
+    sequence.Append(MoveTo(8, 0.5f)).Join(TweenScale(Thing, {2, 2}, 0.25f)).ThenWait(0.25f);
+    sequence.ThenCall([&] { calledAt.push_back(X()); }).Append(MoveTo(0, 0.5f));
 
     EXPECT_THAT(Trace(5), ElementsAre(4, 8, 8, 4, 0));
     EXPECT_EQ(Thing.Place().Scale().x, 2);

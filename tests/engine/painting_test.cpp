@@ -133,7 +133,7 @@ TEST_F(Painting, GridLinesAreCrispAndEqualAndCellsLeaveNoSeamsAtAnySize)
         for (SpriteRenderer* line : game.Find("Board")->GetAllInChildren<SpriteRenderer>())
             line->SetEnabled(true);
         Picture.Update();
-        const int row = Picture.Height() - static_cast<int>(Camera::Main()->WorldToScreenPoint({0, -1}).y);
+        const int row = Picture.Height() - static_cast<int>(Camera::Main()->OnScreen({0, -1}).y);
         const std::vector<int> thin = StretchesOf(0xD5DCE8, row);
         ASSERT_EQ(thin.size(), 6) << width;
         EXPECT_THAT(thin, Each(thin.front())) << width;

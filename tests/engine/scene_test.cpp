@@ -1,3 +1,5 @@
+// The life cycle of scene objects, and of the routines that they run.
+
 #include "support/scene_test.h"
 
 #include "engine/routines/scheduler.h"

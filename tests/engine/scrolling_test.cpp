@@ -1,3 +1,5 @@
+// Scroll views, pagers and recycling lists.
+
 #include "engine/data/content.h"
 #include "engine/render/display.h"
 #include "engine/ui/pager.h"

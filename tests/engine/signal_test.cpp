@@ -1,3 +1,5 @@
+// Signals, and listeners that come and go.
+
 #include "engine/core/signal.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,5 @@
+// Templates: what they build, and the errors that they report.
+
 #include "engine/assets/bundle.h"
 #include "engine/assets/template.h"
 #include "engine/data/content.h"

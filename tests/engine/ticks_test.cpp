@@ -1,3 +1,5 @@
+// Dates and times, and their stored form.
+
 #include "engine/data/ticks.h"
 
 #include <gtest/gtest.h>

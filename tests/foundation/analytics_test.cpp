@@ -1,3 +1,5 @@
+// The managers of analytics, attribution, mobile services and the social network.
+
 #include "engine/assets/template.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/analytics/attribution_manager.h"

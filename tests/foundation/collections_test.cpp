@@ -1,3 +1,5 @@
+// The toolbox's containers, and its operations on lists and sequences.
+
 #include "engine/data/json.h"
 #include "foundation/essentials/enumerable_extensions.h"
 #include "foundation/essentials/list_extensions.h"

@@ -1,3 +1,5 @@
+// The random source that a seed repeats.
+
 #include "foundation/essentials/deterministic_random.h"
 #include "support/test_device.h"
 

@@ -1,3 +1,5 @@
+// How an event travels from the dispatcher through the stores to their observers.
+
 #include "foundation/essentials/flux/base_dispatcher.h"
 #include "foundation/essentials/flux/base_scene_observer.h"
 #include "foundation/essentials/flux/base_scene_store.h"

@@ -1,3 +1,5 @@
+// Looking texts up, changing the language, and the languages that ship.
+
 #include "engine/assets/template.h"
 #include "engine/data/content.h"
 #include "foundation/localization/localization_manager.h"

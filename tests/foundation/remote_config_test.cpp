@@ -1,3 +1,5 @@
+// Fetching and parsing remote values, and falling back on their defaults.
+
 #include "engine/data/content.h"
 #include "engine/data/files.h"
 #include "foundation/config/remote_config_manager.h"

@@ -1,3 +1,5 @@
+// Delayed calls, routines with results, and work on other threads.
+
 #include "engine/scene/frame_time.h"
 #include "foundation/essentials/behaviour_ext.h"
 #include "foundation/essentials/thread_helper.h"

@@ -1,3 +1,5 @@
+// Writing and loading save files, whole or damaged.
+
 #include "engine/data/encoding.h"
 #include "engine/data/files.h"
 #include "foundation/essentials/persistent_data_helper.h"

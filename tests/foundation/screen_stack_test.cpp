@@ -1,3 +1,5 @@
+// Pushing and popping screens, and the data that they are handed.
+
 #include "engine/data/content.h"
 #include "foundation/screens/screen_host.h"
 #include "foundation/screens/ui_manager.h"

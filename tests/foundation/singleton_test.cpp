@@ -1,3 +1,5 @@
+// The kinds of singleton: how each is made, found and ended.
+
 #include "engine/data/content.h"
 #include "foundation/essentials/app_singleton.h"
 #include "foundation/essentials/manager.h"

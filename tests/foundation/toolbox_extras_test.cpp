@@ -1,3 +1,5 @@
+// The toolbox's extras: CSV, the debug log, JSON helpers, tabs and timers.
+
 #include "engine/assets/template.h"
 #include "foundation/essentials/extras/csv_reader.h"
 #include "foundation/essentials/extras/debug_log.h"

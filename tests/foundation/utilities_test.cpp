@@ -1,3 +1,5 @@
+// The small helpers for text, dates, mail and the scene.
+
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"

@@ -1,3 +1,5 @@
+// The board's rules that need no scene.
+
 #include "game/board/board_rules.h"
 #include "model/settings/settings_data.h"
 

@@ -1,3 +1,5 @@
+// The bank's text form, and how a puzzle is chosen from it.
+
 #include "engine/data/content.h"
 #include "model/bank/bank_text.h"
 #include "model/bank/puzzle_provider.h"

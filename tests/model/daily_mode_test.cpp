@@ -1,3 +1,5 @@
+// The daily challenge: its games, its calendar and its cups.
+
 #include "engine/data/strings.h"
 #include "model/events/game_events.h"
 #include "model/modes/daily_puzzle_manager.h"

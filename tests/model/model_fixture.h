@@ -4,8 +4,8 @@
 
 #include "engine/data/json.h"
 #include "foundation/essentials/save_file.h"
-#include "model/bank/puzzle_data.h"
 #include "model/puzzle/sudoku_puzzle.h"
+#include "model/sample_puzzle.h"
 #include "model/settings/settings_data.h"
 #include "support/test_device.h"
 
@@ -24,17 +24,6 @@ protected:
     TestDevice Device;
     SettingsData Settings;
 };
-
-/// The first 50 cells are open. The top row's solution is 1 to 9.
-inline PuzzleData SamplePuzzle()
-{
-    PuzzleData data("sample", GameDifficulty::Medium, {});
-    for (int index = 0; index < CellCount; ++index) {
-        const auto [x, y] = CellCoordinates::FromIndex(index);
-        data.Puzzle[index] = BankCell::Code((x + y * BoxSize + y / BoxSize) % GridSize + 1, index >= 50);
-    }
-    return data;
-}
 
 /// Writes the solution into the next `count` empty cells, as the board would.
 inline void FillCells(SudokuPuzzle& puzzle, int count)

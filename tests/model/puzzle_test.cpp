@@ -1,3 +1,5 @@
+// A puzzle in play, its history and its saved form.
+
 #include "engine/data/content.h"
 #include "engine/data/strings.h"
 #include "model/bank/puzzle_provider.h"

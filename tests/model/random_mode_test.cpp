@@ -1,3 +1,5 @@
+// The random mode: its game in progress and its statistics.
+
 #include "engine/data/strings.h"
 #include "model/modes/random_puzzle_manager.h"
 #include "model_fixture.h"

@@ -1,3 +1,5 @@
+// The records of settings, hints and counters.
+
 #include "foundation/config/remote_config_manager.h"
 #include "model/progress/statistics_manager.h"
 #include "model/settings/config_data.h"

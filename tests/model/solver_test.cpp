@@ -1,3 +1,5 @@
+// The solver and the generator.
+
 #include "model/solver/generator.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Locales, hashes, links and what the desktop says of itself.
+
 #include "engine/data/encoding.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/desktop/system_clock.h"

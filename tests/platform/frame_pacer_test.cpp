@@ -1,3 +1,5 @@
+// When the window runs its next frame, and when it rests.
+
 #include "platform/desktop/frame_pacer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The HTTP client, against a server on loopback.
+
 #include "support/loopback_server.h"
 #include "support/test_device.h"
 

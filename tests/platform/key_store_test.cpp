@@ -1,3 +1,5 @@
+// Keeping secrets.
+
 #include "platform/desktop/keychain_key_store.h"
 #include "support/test_device.h"
 

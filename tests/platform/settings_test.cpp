@@ -1,3 +1,5 @@
+// The operator's settings, and the file that is laid over them.
+
 #include "engine/data/content.h"
 #include "platform/settings.h"
 #include "support/log_capture.h"

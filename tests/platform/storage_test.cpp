@@ -1,3 +1,5 @@
+// The app's files and preferences.
+
 #include "engine/data/files.h"
 #include "support/test_device.h"
 

@@ -1,3 +1,5 @@
+// The file that receives analytics.
+
 #include "engine/data/files.h"
 #include "engine/data/strings.h"
 #include "platform/desktop/telemetry_file.h"

@@ -1,3 +1,5 @@
+// The driver's own requests and answers.
+
 #include "engine/data/files.h"
 #include "support/player.h"
 #include "support/test_data.h"

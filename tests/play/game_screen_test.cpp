@@ -1,3 +1,5 @@
+// The game screen around the board, and the tutorial.
+
 #include "play/board_game.h"
 
 namespace {

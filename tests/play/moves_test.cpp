@@ -1,3 +1,5 @@
+// Moves on the board, and the ways in which a game ends.
+
 #include "play/board_game.h"
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include "engine/input/input.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 constexpr int FramesPerSecond = 60;
@@ -36,6 +39,17 @@ bool SceneTest::RunUntil(const std::function<bool()>& condition, float seconds)
         RunFrames(1);
     }
     return true;
+}
+
+bool SceneTest::Await(const std::function<bool()>& condition)
+{
+    const auto sleepUnlessMet = [&] {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+    };
+    return RunUntil(sleepUnlessMet, 600);
 }
 
 void SceneTest::Tap(const SceneObject& object)

@@ -19,6 +19,8 @@ protected:
     void RunSeconds(float seconds);
     /// Runs frames until the condition holds. Answers false when it still does not after `seconds`.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
+    /// As `RunUntil`, for the work of another thread: real time passes between the frames, so that it gets its turn.
+    [[nodiscard]] bool Await(const std::function<bool()>& condition);
 
     /// Pointer down on the object's centre, a frame, pointer up, a frame.
     void Tap(const SceneObject& object);

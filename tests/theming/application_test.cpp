@@ -1,3 +1,5 @@
+// How a theme reaches what is drawn.
+
 #include "engine/data/content.h"
 #include "model/settings/config_data.h"
 #include "model/settings/config_source.h"

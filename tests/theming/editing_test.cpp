@@ -1,3 +1,5 @@
+// The tools that check and repair themes and templates.
+
 #include "engine/data/strings.h"
 #include "support/scene_test.h"
 #include "theming/editing/editor_support.h"

@@ -1,3 +1,5 @@
+// The themes that ship are complete and legible.
+
 #include "model/puzzle/board_state.h"
 #include "theming/properties/property_kinds.h"
 #include "theming/theme_helper.h"

@@ -1,3 +1,5 @@
+// Choosing a theme, and keeping the choice.
+
 #include "engine/render/graphic.h"
 #include "foundation/essentials/flux/base_store.h"
 #include "model/events/game_events.h"

@@ -95,6 +95,12 @@ std::string ToHex(std::string_view bytes)
     return text;
 }
 
+std::string FormatGuid(uint64_t high, uint64_t low)
+{
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
+                       0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
+}
+
 std::string PercentEncode(std::string_view text)
 {
     std::string encoded;

@@ -17,6 +17,9 @@ std::optional<std::string> FromBase64(std::string_view text);
 /// Two lower-case digits a byte.
 std::string ToHex(std::string_view bytes);
 
+/// A GUID of version 4, which takes all but six of these random bits.
+std::string FormatGuid(uint64_t high, uint64_t low);
+
 /// Escapes all but the unreserved characters of RFC 3986, so the result is safe in any part of a URL.
 std::string PercentEncode(std::string_view text);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,8 +34,8 @@ std::optional<T> ParseNumber(std::string_view text)
     T value{};
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    // The difference is not zero for "inf" and "nan", which `from_chars` accepts.
-    return error == std::errc{} && stop == end && value - value == 0 ? std::optional(value) : std::nullopt;
+    // `from_chars` accepts "inf" and "nan".
+    return error == std::errc{} && stop == end && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 } // namespace Engine

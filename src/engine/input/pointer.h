@@ -34,10 +34,10 @@ protected:
 /// For components.
 class DragHandler {
 public:
-    virtual void OnPotentialDrag(const PointerEvent&) {}
-    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnGrabbed(const PointerEvent&) {}
+    virtual void OnDragBegan(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
-    virtual void OnEndDrag(const PointerEvent&) {}
+    virtual void OnDragEnded(const PointerEvent&) {}
     /// `Delta` is in notches of the wheel. Answers whether it used them; if not, the next handler up is asked.
     virtual bool OnWheel(const PointerEvent&) { return false; }
 

@@ -29,7 +29,7 @@ Press::Press(Vec2 position) : Event_{position, {}, position}
     Draggable_ = NearestWith<DragHandler>(target);
     Hover(Pressed_.Get());
     Send(Pressed_, &PointerHandler::OnPointerDown, Event_);
-    Send(Draggable_, &DragHandler::OnPotentialDrag, Event_);
+    Send(Draggable_, &DragHandler::OnGrabbed, Event_);
 }
 
 void Press::MoveTo(Vec2 position)
@@ -45,7 +45,7 @@ void Press::MoveTo(Vec2 position)
         Dragging_ = true;
         if (Pressed_ != Draggable_)
             LetGo();
-        Send(Draggable_, &DragHandler::OnBeginDrag, {position, travelled, Event_.PressPosition});
+        Send(Draggable_, &DragHandler::OnDragBegan, {position, travelled, Event_.PressPosition});
     }
     if (Dragging_)
         Send(Draggable_, &DragHandler::OnDrag, Event_);
@@ -65,7 +65,7 @@ void Press::Cancel()
 {
     LetGo();
     if (std::exchange(Dragging_, false))
-        Send(Draggable_, &DragHandler::OnEndDrag, Event_);
+        Send(Draggable_, &DragHandler::OnDragEnded, Event_);
     Hover(nullptr);
 }
 

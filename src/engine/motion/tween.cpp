@@ -31,19 +31,19 @@ Tween Tween::With(T TweenState::*setting, std::type_identity_t<T> value) const
     return *this;
 }
 
-Tween Tween::SetEase(Ease ease) const
+Tween Tween::UseEase(Ease ease) const
 {
     return With(&TweenState::Easing, ease);
 }
-Tween Tween::SetDelay(float seconds) const
+Tween Tween::DelayBy(float seconds) const
 {
     return With(&TweenState::Delay, std::max(seconds, 0.0f));
 }
-Tween Tween::SetLoops(int loops, LoopType type) const
+Tween Tween::Repeat(int loops, LoopType type) const
 {
     return With(&TweenState::Loops, loops == 0 ? 1 : loops).With(&TweenState::Looping, type);
 }
-Tween Tween::SetRelative() const
+Tween Tween::MakeRelative() const
 {
     return With(&TweenState::Relative, true);
 }
@@ -132,7 +132,7 @@ bool Tween::IsDone() const
 
 Sequence::Sequence(const Referable& target) : Tween(target, 0, nullptr, nullptr)
 {
-    SetEase(Ease::Linear);
+    UseEase(Ease::Linear);
 }
 
 Sequence Sequence::Append(const Tween& tween) const
@@ -156,7 +156,7 @@ Sequence Sequence::Insert(float time, const Tween& tween) const
     return *this;
 }
 
-Sequence Sequence::AppendInterval(float seconds) const
+Sequence Sequence::ThenWait(float seconds) const
 {
     if (const auto state = Live()) {
         state->LastAppended = state->Duration;
@@ -165,7 +165,7 @@ Sequence Sequence::AppendInterval(float seconds) const
     return *this;
 }
 
-Sequence Sequence::AppendCallback(std::function<void()> callback) const
+Sequence Sequence::ThenCall(std::function<void()> callback) const
 {
     return Live() ? Append(Sequence(*State_->Target).OnComplete(std::move(callback))) : *this;
 }

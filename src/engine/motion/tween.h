@@ -30,11 +30,11 @@ public:
           std::function<void(float)> apply);
 
     /// `Ease::OutQuad` unless set.
-    Tween SetEase(Ease ease) const;
-    Tween SetDelay(float seconds) const;
+    Tween UseEase(Ease ease) const;
+    Tween DelayBy(float seconds) const;
     /// -1 loops for ever.
-    Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
-    Tween SetRelative() const;
+    Tween Repeat(int loops, LoopType type = LoopType::Restart) const;
+    Tween MakeRelative() const;
     /// On unless set: the tween is disposed of when it completes, and cannot be played again.
     Tween SetAutoDispose(bool dispose) const;
 
@@ -84,8 +84,8 @@ public:
     /// Together with the tween appended last.
     Sequence Join(const Tween& tween) const;
     Sequence Insert(float time, const Tween& tween) const;
-    Sequence AppendInterval(float seconds) const;
-    Sequence AppendCallback(std::function<void()> callback) const;
+    Sequence ThenWait(float seconds) const;
+    Sequence ThenCall(std::function<void()> callback) const;
 };
 
 /// From what `get` answers at the start to `end`. `T` is a float, a vector or a colour.

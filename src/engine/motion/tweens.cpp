@@ -41,7 +41,7 @@ Tween TweenAround(SceneObject& object, Placed<T> value, float seconds, OffsetAt 
         const float withinLoop = progress - std::floor(progress);
         (object.Place().*value.Set)(withinLoop == 0 ? *rest : *rest + offsetAt(withinLoop));
     };
-    return Tween(object, seconds, begin, apply).SetEase(Ease::Linear);
+    return Tween(object, seconds, begin, apply).UseEase(Ease::Linear);
 }
 
 int SwingCount(int vibrato, float seconds)

@@ -70,9 +70,9 @@ Affine Camera::WorldToScreen() const
     return view * Place().LocalToWorld().Inverse();
 }
 
-Vec2 Camera::WorldToViewportPoint(Vec2 point) const
+Vec2 Camera::InViewport(Vec2 point) const
 {
-    const Vec2 pixel = WorldToScreenPoint(point);
+    const Vec2 pixel = OnScreen(point);
     return {pixel.x / PixelSize().x, pixel.y / PixelSize().y};
 }
 

@@ -20,10 +20,9 @@ public:
 
     Vec2 PixelSize() const;
     Affine WorldToScreen() const;
-    Vec2 WorldToScreenPoint(Vec2 point) const { return WorldToScreen().Map(point); }
-    Vec2 ScreenToWorldPoint(Vec2 point) const { return WorldToScreen().Inverse().Map(point); }
+    Vec2 OnScreen(Vec2 point) const { return WorldToScreen().Map(point); }
     /// From 0 to 1 across the display.
-    Vec2 WorldToViewportPoint(Vec2 point) const;
+    Vec2 InViewport(Vec2 point) const;
     Rect VisibleWorld() const;
 
     /// From now on shows `world` as large as it fits, centred in `screen`, in place of the `HalfHeight` view. Moving

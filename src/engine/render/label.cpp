@@ -196,7 +196,7 @@ TextGraphic::Setting TextGraphic::SetAt(float emSize, float width, bool breakWor
     };
     if (!Unwrapped_)
         Unwrapped_ = shape(0);
-    const Setting unwrapped{Unwrapped_, emSize};
+    Setting unwrapped{Unwrapped_, emSize};
     if (!Wrap_ || FitsAlong(0, unwrapped, width))
         return unwrapped;
     return {shape(width / emSize + Tolerance / 2), emSize};

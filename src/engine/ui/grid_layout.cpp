@@ -70,8 +70,9 @@ void GridLayout::PlaceChildren(const Rect& room)
     const float left = room.x + (room.width - Span(columns, cell.x, Spacing_.x)) * LeadingShare(Align_);
     int index = 0;
     for (const LayoutChild& child : children) {
-        const Vec2 offset =
-            Vec2{static_cast<float>(index % columns), static_cast<float>(index / columns)} * (cell + Spacing_);
+        const int column = index % columns;
+        const int row = index / columns;
+        const Vec2 offset = Vec2{static_cast<float>(column), static_cast<float>(row)} * (cell + Spacing_);
         child.PlaceAt({left + offset.x, room.Max().y - offset.y - cell.y, cell.x, cell.y});
         ++index;
     }

@@ -48,11 +48,11 @@ void Pager::ShowMarkers() const
     }
 }
 
-void Pager::OnEndDrag(const PointerEvent& event)
+void Pager::OnDragEnded(const PointerEvent& event)
 {
     if (!IsDragging())
         return;
-    ScrollView::OnEndDrag(event);
+    ScrollView::OnDragEnded(event);
     if (PageWidth() <= 0)
         return;
     const float position = Offset().x / PageWidth();

@@ -25,7 +25,7 @@ public:
     /// With the page that it is settling on.
     Signal<int> OnPageSelected;
 
-    void OnEndDrag(const PointerEvent& event) override;
+    void OnDragEnded(const PointerEvent& event) override;
     bool OnWheel(const PointerEvent& event) override;
     void Arrange() override;
 

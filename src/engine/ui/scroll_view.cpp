@@ -148,12 +148,12 @@ Vec2 ScrollView::PointerInView(const PointerEvent& event) const
     return Viewport().Place().ScreenToLocal(event.Position) * Flip;
 }
 
-void ScrollView::OnPotentialDrag(const PointerEvent&)
+void ScrollView::OnGrabbed(const PointerEvent&)
 {
     Velocity_ = {};
 }
 
-void ScrollView::OnBeginDrag(const PointerEvent& event)
+void ScrollView::OnDragBegan(const PointerEvent& event)
 {
     StopMovement();
     Dragging_ = true;
@@ -174,7 +174,7 @@ void ScrollView::OnDrag(const PointerEvent& event)
     MoveTo(offset);
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&)
+void ScrollView::OnDragEnded(const PointerEvent&)
 {
     Dragging_ = false;
 }

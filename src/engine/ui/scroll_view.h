@@ -29,10 +29,10 @@ public:
     /// With the normalised position.
     Signal<Vec2> OnValueChanged;
 
-    void OnPotentialDrag(const PointerEvent& event) override;
-    void OnBeginDrag(const PointerEvent& event) override;
+    void OnGrabbed(const PointerEvent& event) override;
+    void OnDragBegan(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent& event) override;
+    void OnDragEnded(const PointerEvent& event) override;
     bool OnWheel(const PointerEvent& event) override;
     void Arrange() override;
 

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(Toggle);
 
 void ToggleGroup::Describe(Fields& fields)
 {
-    fields("AllowSwitchOff", AllowSwitchOff_);
+    fields("MayAllBeOff", MayAllBeOff_);
 }
 
 Toggle* ToggleGroup::ActiveToggle() const
@@ -61,7 +61,7 @@ void Toggle::SetGroup(ToggleGroup* group)
 
 void Toggle::OnPointerClick(const PointerEvent&)
 {
-    const bool mustStayOn = On_ && Group_ && !Group_->AllowSwitchOff_;
+    const bool mustStayOn = On_ && Group_ && !Group_->MayAllBeOff_;
     if (AcceptsInput() && !mustStayOn)
         SetOn(!On_);
 }

@@ -8,7 +8,7 @@ inline namespace Engine {
 
 class Toggle;
 
-/// Keeps at most one of its toggles on. Authored: `AllowSwitchOff`.
+/// Keeps at most one of its toggles on. Authored: `MayAllBeOff`.
 class ToggleGroup final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -19,7 +19,7 @@ public:
 private:
     friend class Toggle;
 
-    bool AllowSwitchOff_ = false;
+    bool MayAllBeOff_ = false;
     std::vector<Ref<Toggle>> Toggles_;
 };
 

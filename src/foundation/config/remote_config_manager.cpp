@@ -5,6 +5,8 @@
 #include "engine/data/strings.h"
 #include "platform/remote_config.h"
 
+#include <fmt/format.h>
+
 namespace Brevanto {
 namespace {
 

@@ -6,23 +6,23 @@
 
 namespace Quorrel::Essentials {
 
-enum class RuntimePlatform { Android, iOS, MacOS, Windows, WebGL, Other };
+enum class PlatformKind { Android, iOS, MacOS, Windows, WebGL, Other };
 
 /// The game is a phone app wherever it runs.
-inline constexpr RuntimePlatform RunningPlatform = RuntimePlatform::Android;
+inline constexpr PlatformKind RunningPlatform = PlatformKind::Android;
 
 namespace PlatformUtility {
 
 /// Empty for a platform that has no bundles.
-constexpr std::string_view GetPlatformForAssetBundles(RuntimePlatform platform)
+constexpr std::string_view GetPlatformForAssetBundles(PlatformKind platform)
 {
     switch (platform) {
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::iOS: return "iOS";
-    case RuntimePlatform::MacOS: return "OSX";
-    case RuntimePlatform::Windows: return "Windows";
-    case RuntimePlatform::WebGL: return "WebGL";
-    case RuntimePlatform::Other: break;
+    case PlatformKind::Android: return "Android";
+    case PlatformKind::iOS: return "iOS";
+    case PlatformKind::MacOS: return "OSX";
+    case PlatformKind::Windows: return "Windows";
+    case PlatformKind::WebGL: return "WebGL";
+    case PlatformKind::Other: break;
     }
     return {};
 }

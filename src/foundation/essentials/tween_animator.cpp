@@ -36,7 +36,7 @@ void TweenAnimator::OnCreated()
     for (const TweenPreset& preset : TweenList_)
         AddToSequence(*preset.Data);
     if (Loops != 0)
-        Sequence_.SetLoops(Loops, LoopType);
+        Sequence_.Repeat(Loops, LoopType);
 
     const auto started = [this] { Perform(OnStart_); };
     Sequence_.OnStart(started).OnRewind(started).OnComplete([this] { Perform(OnComplete_); });
@@ -46,11 +46,11 @@ void TweenAnimator::OnCreated()
 
 void TweenAnimator::AddToSequence(BaseTweenData& preset)
 {
-    const Tween tween = preset.GetTween().SetEase(preset.Ease);
+    const Tween tween = preset.GetTween().UseEase(preset.Ease);
     if (preset.IsRelative)
-        tween.SetRelative();
+        tween.MakeRelative();
     if (preset.Loops != 0)
-        tween.SetLoops(preset.Loops, preset.LoopType);
+        tween.Repeat(preset.Loops, preset.LoopType);
 
     if (preset.AtPosition >= 0)
         Sequence_.Insert(preset.AtPosition, tween);

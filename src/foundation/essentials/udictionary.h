@@ -27,9 +27,9 @@ public:
     UDictionary() = default;
     UDictionary(std::initializer_list<value_type> entries) { AddAll(entries); }
     UDictionary(const UDictionary& other) : Keys_(other.Keys_), Values_(other.Values_) { AddAll(other); }
-    UDictionary(UDictionary&&) = default;
+    UDictionary(UDictionary&&) noexcept = default;
     UDictionary& operator=(const UDictionary& other) { return *this = UDictionary(other); }
-    UDictionary& operator=(UDictionary&&) = default;
+    UDictionary& operator=(UDictionary&&) noexcept = default;
 
     iterator begin() { return Entries_.begin(); }
     iterator end() { return Entries_.end(); }

@@ -22,9 +22,9 @@ void LabelUpdater::OnStart()
 std::optional<LocalizationKeyEnum> KeyChoice::PlatformKey() const
 {
     using namespace Essentials;
-    if (RunningPlatform == RuntimePlatform::Android)
+    if (RunningPlatform == PlatformKind::Android)
         return AndroidKey;
-    if (RunningPlatform == RuntimePlatform::iOS)
+    if (RunningPlatform == PlatformKind::iOS)
         return iOSKey;
     return std::nullopt;
 }

@@ -20,11 +20,6 @@ const SettingsData& Settings()
     return SudokuStore::Instance()->SettingsData();
 }
 
-bool IsDigit(int number)
-{
-    return number >= 1 && number <= GridSize;
-}
-
 void Wear(const Ref<Themes::ThemeElement>& element, const std::string& theme, BoardState state)
 {
     if (element)

@@ -53,9 +53,9 @@ void BoardCell::FadeMesh(MeshRenderer* mesh, float duration)
     setAlpha(0);
     Sequence(*mesh)
         .Append(TweenFloat(*mesh, 0, 1, step, setAlpha))
-        .AppendInterval(step)
+        .ThenWait(step)
         .Append(TweenFloat(*mesh, 1, 0, step, setAlpha))
-        .AppendCallback([mesh] { mesh->SetEnabled(false); });
+        .ThenCall([mesh] { mesh->SetEnabled(false); });
 }
 
 void BoardCell::PlayContinuousPressAnimation()

@@ -212,7 +212,7 @@ Routine BoardManager::BounceBallRoutine(float speed, Vec2 moveTo)
     SelectionBall_->SetFloat(Macros::FLOAT_SPEED, speed);
     SelectionBall_->SetTrigger(Macros::TRIGGER_JUMP);
     KillTweens(SelectionBall_->Object());
-    TweenPosition(SelectionBall_->Object(), moveTo, 1 / speed).SetEase(Ease::InOutCubic);
+    TweenPosition(SelectionBall_->Object(), moveTo, 1 / speed).UseEase(Ease::InOutCubic);
     co_await Seconds{1 / speed - (UseFastSpeed() ? FastJumpOffset : JumpOffset)};
     SelectionBall_->SetFloat(Macros::FLOAT_SPEED, 1);
 }

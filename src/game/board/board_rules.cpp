@@ -86,7 +86,7 @@ DigitCounts CountDigits(const SudokuPuzzle& puzzle)
 {
     DigitCounts counts{};
     for (const SudokuCell& cell : puzzle.Puzzle) {
-        if (cell.Value >= 1 && cell.Value <= GridSize)
+        if (IsDigit(cell.Value))
             ++counts[cell.Value - 1];
     }
     return counts;

@@ -18,7 +18,7 @@ using Analytics::AnalyticsManager;
 template <typename... Events>
 bool SudokuStore::Route(const IFluxEvent& event)
 {
-    const auto tryAs = [this](const auto* typed) { return typed && (Handle(*typed), true); };
+    const auto tryAs = [this](const auto* typed) { return typed && (this->Handle(*typed), true); };
     return (tryAs(dynamic_cast<const Events*>(&event)) || ...);
 }
 

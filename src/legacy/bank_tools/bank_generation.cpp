@@ -1,8 +1,7 @@
 #include "legacy/bank_tools/bank_generation.h"
 
+#include "engine/data/encoding.h"
 #include "legacy/bank_tools/bank_cells.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,9 +26,7 @@ struct Order {
 std::string RandomGuid(std::mt19937_64& source)
 {
     const uint64_t high = source();
-    const uint64_t low = source();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xffff, high & 0xfff,
-                       0x8000 | low >> 50, low & 0xffff'ffff'ffff);
+    return FormatGuid(high, source());
 }
 
 std::vector<Order> PlanOrders(const GenerationOptions& options)

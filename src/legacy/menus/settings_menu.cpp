@@ -76,7 +76,7 @@ std::string SettingsMenu::SmartEscapeURL(std::string_view url)
     for (std::string& piece : pieces) {
         const size_t equals = piece.find('=');
         const std::string value = equals == std::string::npos ? "" : "=" + PercentEncode(piece.substr(equals + 1));
-        piece = PercentEncode(piece.substr(0, equals)) + value;
+        piece = PercentEncode(piece.substr(0, equals)).append(value);
     }
     return std::string(url.substr(0, mark + 1)) + Join(pieces, "&");
 }

@@ -61,7 +61,7 @@ public:
         for (int index = 0; index < CellCount; ++index) {
             const bool given = word[index] < 'a';
             const int digit = word[index] - (given ? '1' : 'a') + 1;
-            valid &= digit >= 1 && digit <= GridSize;
+            valid &= IsDigit(digit);
             cells[index] = BankCell::Code(digit, given);
         }
         if (!valid)

@@ -31,7 +31,7 @@ constexpr uint8_t Code(int digit, bool given)
 
 constexpr bool IsValid(int code)
 {
-    return Digit(code) >= 1 && Digit(code) <= GridSize;
+    return IsDigit(Digit(code));
 }
 
 } // namespace BankCell

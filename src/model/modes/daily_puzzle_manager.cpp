@@ -12,11 +12,8 @@ std::shared_ptr<SudokuPuzzle> FreshDaily(Ticks day)
 
 } // namespace
 
-DailyPuzzleManager::DailyPuzzleManager(const SettingsData& settings)
-    : PuzzleManager(settings), Data_(DailyPuzzleData::Load(DAILY_FILENAME))
+DailyPuzzleManager::DailyPuzzleManager(const SettingsData& settings) : RecordedPuzzleManager(settings, DAILY_FILENAME)
 {
-    Data_.Initialize();
-    Puzzle_ = Data_.GetPuzzleFromState();
 }
 
 void DailyPuzzleManager::Start(Ticks dailyDate, bool continueFromState)
@@ -38,36 +35,9 @@ std::shared_ptr<SudokuPuzzle> DailyPuzzleManager::SavedPuzzle(Ticks dailyDate) c
     return Data_.GetPuzzleFromState(FreshDaily(dailyDate.Date()));
 }
 
-void DailyPuzzleManager::SaveState()
+void DailyPuzzleManager::RegisterRestart()
 {
-    if (!Puzzle_)
-        return;
-    Data_.SavePuzzleState(*Puzzle_);
-    Data_.Save(false);
-}
-
-void DailyPuzzleManager::OnPuzzleSolved()
-{
-    // Held here as well, because an observer of the month's cup may start another game.
-    const auto puzzle = Puzzle_;
-    if (!puzzle)
-        return;
-    puzzle->ProgressState = PuzzleProgressState::Solved;
-    Data_.RegisterGameSuccess(*puzzle);
-    Data_.Save(false);
-}
-
-void DailyPuzzleManager::OnPuzzleFailed(bool isRestart)
-{
-    if (!Puzzle_)
-        return;
-    MarkFailed();
-    Data_.RegisterGameFailure(*Puzzle_);
-    if (isRestart) {
-        Puzzle_->Reset();
-        Data_.RegisterGameStart(*Puzzle_, false, true);
-    }
-    Data_.Save(false);
+    Data_.RegisterGameStart(*Puzzle_, false, true);
 }
 
 void DailyPuzzleManager::OnDefeatReset()

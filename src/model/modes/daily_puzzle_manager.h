@@ -2,17 +2,16 @@
 
 #pragma once
 
-#include "model/modes/puzzle_manager.h"
+#include "model/modes/recorded_puzzle_manager.h"
 #include "model/progress/daily_puzzle_data.h"
 
 namespace Brevanto::Sudoku {
 
 /// The calendar's questions are answered by `DailyPuzzleData`, and described there.
-class DailyPuzzleManager final : public PuzzleManager {
+class DailyPuzzleManager final : public RecordedPuzzleManager<DailyPuzzleData> {
 public:
     static constexpr const char* DAILY_FILENAME = "daily";
 
-    /// Loads the record; its game in progress becomes the current puzzle.
     explicit DailyPuzzleManager(const SettingsData& settings);
 
     /// The time of day plays no part. Continuing a day that has no saved game gives its puzzle fresh.
@@ -20,16 +19,11 @@ public:
     /// The game that continuing that day would give, without making it the current one.
     std::shared_ptr<Sudoku::SudokuPuzzle> SavedPuzzle(Ticks dailyDate) const;
 
-    int64_t Timestamp() const override { return Data_.SaveTimeStamp(); }
-    void SaveState() override;
-    void OnPuzzleSolved() override;
-    void OnPuzzleFailed(bool isRestart) override;
     void OnDefeatReset() override;
 
     const Sudoku::Statistics& Statistics() const { return Data_.Statistics(); }
     std::vector<Ticks> SolvedDays() const { return Data_.GetSolvedDays(); }
     const std::vector<Ticks>& Cups() const { return Data_.CupList(); }
-    Ticks DBTimeStamp() const { return Data_.CurrentTimeStamp(); }
 
     float GetPuzzleProgress(Ticks currentDay) const { return Data_.GetPuzzleProgress(currentDay); }
     bool IsPuzzleInProgress(Ticks currentDay) const { return Data_.IsPuzzleInProgress(currentDay); }
@@ -40,7 +34,7 @@ public:
     void CheckCupEarnedDebug(Ticks day) { Data_.CheckCupEarnedDebug(day); }
 
 private:
-    DailyPuzzleData Data_;
+    void RegisterRestart() override;
 };
 
 } // namespace Brevanto::Sudoku

@@ -49,10 +49,4 @@ void PuzzleManager::TakeLimitSettings()
     Puzzle_->MistakeLimit = Settings_.ErrorLimitToggle;
 }
 
-void PuzzleManager::MarkFailed()
-{
-    Puzzle_->Mission = PuzzleMission::None;
-    Puzzle_->ProgressState = PuzzleProgressState::Failed;
-}
-
 } // namespace Brevanto::Sudoku

@@ -48,7 +48,6 @@ protected:
     explicit PuzzleManager(const SettingsData& settings) : Settings_(settings) {}
 
     void TakeLimitSettings();
-    void MarkFailed();
 
     std::shared_ptr<Sudoku::SudokuPuzzle> Puzzle_;
 

@@ -5,10 +5,8 @@
 namespace Brevanto::Sudoku {
 
 RandomPuzzleManager::RandomPuzzleManager(const SettingsData& settings)
-    : PuzzleManager(settings), Data_(RandomPuzzleData::Load(RANDOM_FILENAME))
+    : RecordedPuzzleManager(settings, RANDOM_FILENAME)
 {
-    Data_.Initialize();
-    Puzzle_ = Data_.GetPuzzleFromState();
 }
 
 void RandomPuzzleManager::Start(GameDifficulty difficulty, bool continueFromState)
@@ -36,34 +34,9 @@ void RandomPuzzleManager::StartOnBoarding()
     Data_.Save(false);
 }
 
-void RandomPuzzleManager::SaveState()
+void RandomPuzzleManager::RegisterRestart()
 {
-    if (!Puzzle_)
-        return;
-    Data_.SavePuzzleState(*Puzzle_);
-    Data_.Save(false);
-}
-
-void RandomPuzzleManager::OnPuzzleSolved()
-{
-    if (!Puzzle_)
-        return;
-    Puzzle_->ProgressState = PuzzleProgressState::Solved;
-    Data_.RegisterGameSuccess(*Puzzle_);
-    Data_.Save(false);
-}
-
-void RandomPuzzleManager::OnPuzzleFailed(bool isRestart)
-{
-    if (!Puzzle_)
-        return;
-    MarkFailed();
-    Data_.RegisterGameFailure(*Puzzle_);
-    if (isRestart) {
-        Puzzle_->Reset();
-        Data_.RegisterGameStart(*Puzzle_);
-    }
-    Data_.Save(false);
+    Data_.RegisterGameStart(*Puzzle_);
 }
 
 } // namespace Brevanto::Sudoku

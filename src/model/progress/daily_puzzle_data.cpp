@@ -115,7 +115,7 @@ std::shared_ptr<SudokuPuzzle> DailyPuzzleData::GetPuzzleFromState(std::shared_pt
 {
     const SavedGame* saved = FindGame(InProgressPuzzles_, *puzzle);
     std::shared_ptr<SudokuPuzzle> restored = saved ? saved->Restore() : nullptr;
-    return restored ? restored : puzzle;
+    return restored ? std::move(restored) : std::move(puzzle);
 }
 
 void DailyPuzzleData::CompletePuzzleDebug(Ticks day)

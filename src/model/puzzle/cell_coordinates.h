@@ -14,6 +14,11 @@ constexpr int BoxSize = 3;
 constexpr int GridSize = 9;
 constexpr int CellCount = 81;
 
+constexpr bool IsDigit(int value)
+{
+    return value >= 1 && value <= GridSize;
+}
+
 /// One byte for each cell, row by row.
 using CellBytes = std::array<uint8_t, CellCount>;
 

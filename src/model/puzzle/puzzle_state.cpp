@@ -35,11 +35,6 @@ void CopyBookkeeping(const From& from, To& to)
     to.RewardType = from.RewardType;
 }
 
-bool IsDigit(int value)
-{
-    return value >= 1 && value <= GridSize;
-}
-
 bool IsDigitOrEmpty(int value)
 {
     return value == 0 || IsDigit(value);

@@ -108,7 +108,7 @@ Position::Sweep Position::PlaceOnlyCandidates()
     const int cells = Layout_->NumElements();
     for (int cell = 0; cell < cells; ++cell) {
         // One test for both conditions, since the processor can foresee neither alone.
-        if (HasSeveral(Freedom_[cell]) | (Grid_[cell] != 0))
+        if (int{HasSeveral(Freedom_[cell])} | int{Grid_[cell] != 0})
             continue;
         if (Freedom_[cell] == 0)
             return Sweep::DeadEnd;

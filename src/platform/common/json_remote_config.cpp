@@ -9,6 +9,8 @@
 #include "platform/settings.h"
 #include "platform/storage.h"
 
+#include <fmt/format.h>
+
 namespace Platform {
 namespace {
 

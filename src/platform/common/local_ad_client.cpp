@@ -123,7 +123,7 @@ void LocalAdClient::LoadFullScreen(AdKind kind, const AdRequest& request, LoadCa
 void LocalAdClient::Pay(std::function<void(const AdPayment&)> onPaid)
 {
     if (const auto payment = Payment(); payment && onPaid)
-        Raise([onPaid, payment] { onPaid(*payment); });
+        Raise([onPaid = std::move(onPaid), payment] { onPaid(*payment); });
 }
 
 void LocalAdClient::Present(AdKind kind, const FullScreenAdEvents& events)

@@ -3,6 +3,8 @@
 #include "engine/core/main_queue.h"
 #include "platform/common/json_texts.h"
 
+#include <fmt/format.h>
+
 namespace Platform {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/clock.h"
 #include "platform/common/file_descriptor.h"
 
+#include <fmt/format.h>
+
 namespace Platform {
 
 void TelemetryFile::Append(std::string_view kind, std::string_view name, Json parameters) const

@@ -54,7 +54,7 @@ void EasterEgg::PlayAnimation()
         Sequence(number)
             .Append(TweenPosition(number, RandomLandingSpot(), pace))
             .Append(TweenScale(number, {1, 1}, pace))
-            .AppendInterval(2 * BaseDuration_)
+            .ThenWait(2 * BaseDuration_)
             .Append(TweenScale(number, {0, 0}, BaseDuration_));
         lifetime += 2 * BaseDuration_ + 3 * pace;
     }

@@ -31,8 +31,7 @@ Routine UIGameScreen::ShowOnBoardingUI()
         co_return;
     OnBoardingOverlay_ = OnBoardingTemplate_.Instantiate(Object().Parent());
     if (OnBoardingElements* pointer = OnBoardingPointer())
-        pointer->PositionElements(
-            Camera::Main()->WorldToScreenPoint(BoardManager::Instance().GetCurrentOnBoardingCell()), 1);
+        pointer->PositionElements(Camera::Main()->OnScreen(BoardManager::Instance().GetCurrentOnBoardingCell()), 1);
 }
 
 void UIGameScreen::RepositionOnBoardingUI()

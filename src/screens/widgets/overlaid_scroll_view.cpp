@@ -4,21 +4,21 @@ namespace Brevanto::Sudoku::UI {
 
 REGISTER_COMPONENT(OverlaidScrollView);
 
-void OverlaidScrollView::OnPotentialDrag(const PointerEvent& event)
+void OverlaidScrollView::OnGrabbed(const PointerEvent& event)
 {
-    DoForParents(&DragHandler::OnPotentialDrag, event);
-    ScrollView::OnPotentialDrag(event);
+    DoForParents(&DragHandler::OnGrabbed, event);
+    ScrollView::OnGrabbed(event);
 }
 
-void OverlaidScrollView::OnBeginDrag(const PointerEvent& event)
+void OverlaidScrollView::OnDragBegan(const PointerEvent& event)
 {
     const float across = std::abs(event.Delta.x);
     const float along = std::abs(event.Delta.y);
     RouteToParent_ = across != along && !Scrolls(across > along ? Axis::Horizontal : Axis::Vertical);
     if (RouteToParent_)
-        DoForParents(&DragHandler::OnBeginDrag, event);
+        DoForParents(&DragHandler::OnDragBegan, event);
     else
-        ScrollView::OnBeginDrag(event);
+        ScrollView::OnDragBegan(event);
 }
 
 void OverlaidScrollView::OnDrag(const PointerEvent& event)
@@ -29,12 +29,12 @@ void OverlaidScrollView::OnDrag(const PointerEvent& event)
         ScrollView::OnDrag(event);
 }
 
-void OverlaidScrollView::OnEndDrag(const PointerEvent& event)
+void OverlaidScrollView::OnDragEnded(const PointerEvent& event)
 {
     if (std::exchange(RouteToParent_, false))
-        DoForParents(&DragHandler::OnEndDrag, event);
+        DoForParents(&DragHandler::OnDragEnded, event);
     else
-        ScrollView::OnEndDrag(event);
+        ScrollView::OnDragEnded(event);
 }
 
 void OverlaidScrollView::DoForParents(void (DragHandler::*step)(const PointerEvent&), const PointerEvent& event) const

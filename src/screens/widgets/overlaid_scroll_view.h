@@ -9,10 +9,10 @@ namespace Brevanto::Sudoku::UI {
 /// A drag that begins along an axis that it cannot scroll goes to every drag handler above it instead.
 class OverlaidScrollView final : public ScrollView {
 public:
-    void OnPotentialDrag(const PointerEvent& event) override;
-    void OnBeginDrag(const PointerEvent& event) override;
+    void OnGrabbed(const PointerEvent& event) override;
+    void OnDragBegan(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent& event) override;
+    void OnDragEnded(const PointerEvent& event) override;
 
 private:
     void DoForParents(void (DragHandler::*step)(const PointerEvent&), const PointerEvent& event) const;

@@ -73,7 +73,7 @@ public:
 private:
     std::shared_ptr<ThemeElementProperty> ReadProperty()
     {
-        const std::shared_ptr<ThemeElementProperty> property = MakePropertyTarget(AuthoredElementName(Fields_));
+        std::shared_ptr<ThemeElementProperty> property = MakePropertyTarget(AuthoredElementName(Fields_));
         if (!property)
             Fields_.Fail("unknown property");
         property->isStatefulID = Stateful_ != nullptr;

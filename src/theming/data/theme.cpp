@@ -1,18 +1,16 @@
 #include "theming/data/theme.h"
 
 #include "engine/core/random.h"
+#include "engine/data/encoding.h"
 
 #include <fmt/format.h>
 
 namespace {
 
-/// Version 4: random but for six bits.
 std::string NewGuid()
 {
     const uint64_t high = Chance::Current().Next();
-    const uint64_t low = Chance::Current().Next();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, high >> 16 & 0xFFFF, high & 0xFFF,
-                       0x8000 | low >> 50, low & 0xFFFF'FFFF'FFFF);
+    return FormatGuid(high, Chance::Current().Next());
 }
 
 struct ColoursByRole {

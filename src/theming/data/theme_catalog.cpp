@@ -65,7 +65,7 @@ std::shared_ptr<ThemeElementID> ThemeCatalog::FindID(std::string_view name)
 {
     if (const auto found = ByName_.find(name); found != ByName_.end())
         return found->second;
-    const std::shared_ptr<ThemeElementID> id = MakeRoleID(name);
+    std::shared_ptr<ThemeElementID> id = MakeRoleID(name);
     if (id) {
         PlainIDs_->AddID(id);
         ByName_.emplace(name, id);

@@ -1,3 +1,5 @@
+// The buttons that the screens share.
+
 #include "engine/assets/template.h"
 #include "engine/motion/animator.h"
 #include "foundation/localization/localization_manager.h"

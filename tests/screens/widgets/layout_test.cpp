@@ -1,5 +1,6 @@
+// The widgets that fit themselves to the display, the notch and the banner.
+
 #include "engine/assets/template.h"
-#include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -7,13 +8,13 @@
 #include "screens/widgets/dynamic_size.h"
 #include "screens/widgets/notch_elements.h"
 #include "services/ads/ads_manager.h"
-#include "support/scene_test.h"
+#include "support/canvas_test.h"
 #include "theming/theme_manager.h"
 
 namespace Brevanto::Sudoku::UI {
 namespace {
 
-class LayoutWidgets : public SceneTest {
+class LayoutWidgets : public CanvasTest {
 protected:
     /// The objects of `xml`, on a root canvas whose units are pixels.
     static SceneObject& OnCanvas(const std::string& xml)
@@ -25,14 +26,7 @@ protected:
 
     void Drag(Vec2 step)
     {
-        Vec2 at = Display::Current().Size() / 2;
-        Input::Current().QueuePointerDown(at);
-        for (int frame = 0; frame < 4; ++frame) {
-            RunFrames(1);
-            Input::Current().QueuePointerMove(at = at + step);
-        }
-        RunFrames(1);
-        Input::Current().QueuePointerUp(at);
+        Swipe(Middle, step * 4, 4);
         RunSeconds(3);
     }
 };

@@ -17,16 +17,6 @@ using testing::ElementsAre;
 
 class PlaceholderAdThreads : public SceneTest {
 protected:
-    /// The real clock must move too, or the frames would be over before the client's thread has had a turn.
-    bool Await(const std::function<bool()>& condition)
-    {
-        const auto patiently = [&] {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            return condition();
-        };
-        return RunUntil(patiently, 600);
-    }
-
     void Start()
     {
         Client.emplace();

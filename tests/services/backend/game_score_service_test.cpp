@@ -1,3 +1,5 @@
+// Sending a game's score to the games API.
+
 #include "games_api.h"
 #include "model/bank/puzzle_data.h"
 #include "model/puzzle/sudoku_puzzle.h"

@@ -1,3 +1,5 @@
+// Requests to the games API: credentials, retries and the offline queue.
+
 #include "engine/scene/frame_time.h"
 #include "games_api.h"
 #include "services/backend/offline_manager.h"

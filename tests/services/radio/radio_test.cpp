@@ -68,13 +68,6 @@ protected:
         return {.Body = ToJson(RadioListData{.radio_stations = list})};
     }
 
-    /// The worker lives in real time, so the frames wait for it.
-    [[nodiscard]] bool Await(const std::function<bool()>& condition)
-    {
-        const auto sleepUnlessMet = [&] { return condition() || (std::this_thread::sleep_for(2ms), false); };
-        return RunUntil(sleepUnlessMet, 600);
-    }
-
     void Fetch(ServedAnswer answer)
     {
         Serve({std::move(answer)});

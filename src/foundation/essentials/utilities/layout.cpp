@@ -71,7 +71,7 @@ bool WorldPosVisibleByCamera(Vec2 position)
     const Camera* camera = Camera::Main();
     if (!camera)
         return false;
-    const Vec2 point = camera->WorldToViewportPoint(position);
+    const Vec2 point = camera->InViewport(position);
     return point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
 }
 
