@@ -43,8 +43,7 @@ TEST(Easing, RunsFromZeroToOneWithoutAJump)
 {
     for (const Ease ease : EnumValues<Ease>()) {
         for (int step = 0; step < 1000 && ease != Ease::Step; ++step)
-            ASSERT_NEAR(Eased(ease, step / 1000.0f), Eased(ease, (step + 1) / 1000.0f), 0.02f)
-                << NameOf(ease) << step;
+            ASSERT_NEAR(Eased(ease, step / 1000.0f), Eased(ease, (step + 1) / 1000.0f), 0.02f) << NameOf(ease) << step;
     }
     EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_GT(Eased(Ease::OutBack, 0.7f), 1);
