@@ -71,4 +71,23 @@ TEST(Desktop, EachInstallationHasAnIdOfItsOwn)
     EXPECT_THAT(install(), testing::AllOf(testing::SizeIs(32), testing::Ne(install())));
 }
 
+TEST(Logging, OffLeavesOnlyNoticesAndFaultsUnlessVerbose)
+{
+    for (const bool verbose : {false, true}) {
+        const TestDevice device({.Verbose = verbose});
+        EXPECT_TRUE(IsLoggingEnabled()) << "each run starts with the log on";
+        // As the start-up does.
+        SetLoggingEnabled(false);
+        LogInfo("info");
+        LogWarning("warning");
+        LogError("error");
+        LogNotice("notice");
+        LogFault("fault");
+        const std::vector<std::string> kept =
+            verbose ? std::vector<std::string>{"info", "warning", "error", "notice", "fault"}
+                    : std::vector<std::string>{"notice", "fault"};
+        EXPECT_EQ(device.Log.Lines(), kept) << verbose;
+    }
+}
+
 } // namespace
