@@ -124,6 +124,21 @@ TEST(Calendar, StartingADayAgainResignsThatDaysGame)
     EXPECT_EQ(player.Counter("_TotalLosesDaily"), 2);
 }
 
+TEST(Calendar, WithTodaySolvedTheDayBeforeTheRunIsMarkedWhileTodayStaysChosen)
+{
+    GamePlayer player(March18);
+    PutDailies(player, Day(3, 15), 4);
+    player.Press("DailyButton");
+    player.Wait(1);
+    EXPECT_TRUE(player.Find("Day14/CurrentState/Day"));
+    EXPECT_FALSE(player.Find("Day18/CurrentState/Day"));
+    EXPECT_EQ(player.TextOf("PlayButtonDateText"), "18 MARCH 2025");
+
+    player.Press("Day14");
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("PlayButtonDateText"), "14 MARCH 2025");
+}
+
 TEST(Calendar, DaysAfterTodayCannotBePlayed)
 {
     GamePlayer player(March18);
