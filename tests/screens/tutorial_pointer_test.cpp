@@ -1,4 +1,4 @@
-// The tutorial's pointer: an arrow below the cell to tap, then above the key to press, each with its step's number.
+// The tutorial's pointer: where it puts its arrow and the numbered badge of each step, and how it goes.
 
 #include "engine/render/label.h"
 #include "engine/scene/scene_object.h"
