@@ -49,6 +49,19 @@ TEST(Sound, MusicLoopsWithoutASeamAndLeavesHeadroom)
     }
 }
 
+TEST(Sound, MusicWithEveryEffectAtOnceStaysClearOfFullScale)
+{
+    for (const std::string piece : {"home", "game", "victory"}) {
+        SCOPED_TRACE(piece);
+        LoopbackSound sound;
+        std::vector<std::unique_ptr<Voice>> voices;
+        voices.push_back(sound.Play({piece}, {.Loop = true}));
+        for (const std::string effect : {"click", "positive", "negative"})
+            voices.push_back(sound.Play({effect}, {}));
+        EXPECT_LT(Peak(sound.Render(1)), 0.9f);
+    }
+}
+
 TEST(Sound, EffectsPlayOnceAndEndInSilence)
 {
     for (const std::string effect : {"click", "positive", "negative"}) {

@@ -4,20 +4,16 @@
 
 #include "engine/data/encoding.h"
 #include "engine/data/json.h"
+#include "platform/common/qt_http.h"
 #include "platform/hashes.h"
 #include "support/loopback_server.h"
 
 #include <fmt/format.h>
 
-/// Change it only between exchanges.
+/// Over HTTPS, with a certificate that the client trusts for as long as this lives. Change it only between exchanges.
 class GamesApi {
 public:
     static constexpr const char* SecretKey = "the-secret-key";
-
-    explicit GamesApi(LoopbackServer::Scheme scheme = LoopbackServer::Scheme::Http)
-        : Server(std::bind_front(&GamesApi::Answer, this), scheme)
-    {
-    }
 
     /// The last word of the path of each request since the last such call.
     std::string TakeCalls() { return fmt::format("{}", fmt::join(std::exchange(Calls_, {}), " ")); }
@@ -93,5 +89,6 @@ private:
 
 public:
     /// Last, so that it has stopped before the rest is destroyed.
-    LoopbackServer Server;
+    LoopbackServer Server{std::bind_front(&GamesApi::Answer, this), LoopbackServer::Scheme::Https};
+    const Platform::QtHttp Trusting{Server.Certificate()};
 };

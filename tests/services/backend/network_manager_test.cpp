@@ -1,5 +1,6 @@
 // Requests to the games API: credentials, retries and the offline queue.
 
+#include "engine/data/strings.h"
 #include "engine/scene/frame_time.h"
 #include "games_api.h"
 #include "services/backend/offline_manager.h"
@@ -209,16 +210,17 @@ TEST_F(BackendTest, ASilentServerCostsOnlyTheRequest)
 
 TEST_F(BackendTest, SendsNothingWithoutAHostThatItCanTrust)
 {
-    GamesApi secure(LoopbackServer::Scheme::Https);
-    for (const std::string& host : {std::string(), secure.Server.Url()}) {
-        Device.Settings.Set("games_api_host", host);
+    {
+        const Platform::QtHttp doubting;
+        EXPECT_FALSE(Send());
+        Device.Settings.Set("games_api_host", "");
         EXPECT_FALSE(Send());
     }
-    EXPECT_EQ(secure.TakeCalls(), "");
+    EXPECT_EQ(Api.TakeCalls(), "");
     EXPECT_EQ(Device.Storage.Read("storage.key"), std::nullopt) << "with no credential the key store is left alone";
 
-    const Platform::QtHttp trusting(secure.Server.Certificate());
-    EXPECT_TRUE(Send());
+    Device.Settings.Set("games_api_host", ReplaceAll(Api.Server.Url(), "https://", ""));
+    EXPECT_EQ(CallsToSucceed(), WholeFlow);
 }
 
 TEST_F(BackendTest, KeepsSecretsSealedAndStartsOverWhenTheyCannotBeRead)
