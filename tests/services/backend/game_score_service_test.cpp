@@ -13,9 +13,9 @@ namespace Brevanto::Sudoku {
 namespace {
 
 using Quorrel::GameServices::GameServicesTracker;
-using GameScoreServiceTest = SceneTest;
+using GameScoreServiceThreads = SceneTest;
 
-TEST_F(GameScoreServiceTest, UploadsEachGameOnceWhileTheClientRuns)
+TEST_F(GameScoreServiceThreads, UploadsEachGameOnceWhileTheClientRuns)
 {
     GamesApi api;
     Device.Settings.Set("games_api_host", api.Server.Url("/"));

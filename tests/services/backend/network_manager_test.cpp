@@ -36,8 +36,8 @@ using testing::Not;
 
 constexpr const char* WholeFlow = "registerdevice startsession getanon getinfo";
 
-struct BackendTest : SceneTest {
-    BackendTest()
+struct BackendThreads : SceneTest {
+    BackendThreads()
     {
         Device.Settings.Set("games_api_host", Api.Server.Url());
         Restart();
@@ -80,12 +80,12 @@ struct BackendTest : SceneTest {
     std::optional<NetworkManager> Client;
 };
 
-TEST_F(BackendTest, SignsWithTheBase64OfTheHexadecimalDigest)
+TEST_F(BackendThreads, SignsWithTheBase64OfTheHexadecimalDigest)
 {
     EXPECT_EQ(NetworkManager::ComputeHmac("iid=7", "kéy"), "Nzk5ODJhMWJhOGMzZTNlZGViYjg0ZTE2YTUxMmRjOTNmYzQ5ZWJjNg==");
 }
 
-TEST_F(BackendTest, ObtainsEachCredentialOnceAndRenewsItAheadOfItsEnd)
+TEST_F(BackendThreads, ObtainsEachCredentialOnceAndRenewsItAheadOfItsEnd)
 {
     EXPECT_EQ(CallsToSucceed(), WholeFlow);
     Restart();
@@ -101,7 +101,7 @@ TEST_F(BackendTest, ObtainsEachCredentialOnceAndRenewsItAheadOfItsEnd)
     EXPECT_EQ(CallsToSucceed(), "registerdevice getinfo");
 }
 
-TEST_F(BackendTest, EveryKindKeepsItsWireForm)
+TEST_F(BackendThreads, EveryKindKeepsItsWireForm)
 {
     Send(std::make_shared<GetUserInfo>());
     Send(std::make_shared<ChangeIcon>(4));
@@ -116,17 +116,18 @@ TEST_F(BackendTest, EveryKindKeepsItsWireForm)
                     hardware.Model, hardware.GraphicsVendor, hardware.OperatingSystem);
     const std::string defaults = "application/json|Ploventa|1.0|";
     const std::string origin = "|https://origin.example";
-    const std::string asUser = defaults + Api.Session + "|" + Api.User + origin;
+    const GamesApi::Script issued = *Api.Edit();
+    const std::string asUser = defaults + issued.Session + "|" + issued.User + origin;
     const std::vector<std::array<std::string, 3>> expected{
         {"POST /auth/registerdevice/", defaults + "||",
          R"({"app_version":"1.0","app_platform":"0","device_udid":"device-1","app_id":"Ploventa"})"},
-        {"POST /auth/startsession/", defaults + Api.Device + "|" + origin, session},
-        {"GET /users/getanon", defaults + Api.Session + "|" + origin, ""},
+        {"POST /auth/startsession/", defaults + issued.Device + "|" + origin, session},
+        {"GET /users/getanon", defaults + issued.Session + "|" + origin, ""},
         {"POST /users/getinfo", asUser, ""},
         {"POST /users/changeicon", asUser, R"({"icon":4})"},
         {"POST /users/changenickname", asUser, R"({"nickname":"Zoë"})"},
         {"POST /users/changeinfo", asUser, R"({"country_code":"PT","icon":2})"},
-        {"POST /users/verifynickname", "|||" + Api.Session + "|" + origin, R"({"nickname":"Zoë"})"},
+        {"POST /users/verifynickname", "|||" + issued.Session + "|" + origin, R"({"nickname":"Zoë"})"},
     };
 
     std::vector<std::array<std::string, 3>> sent;
@@ -140,28 +141,31 @@ TEST_F(BackendTest, EveryKindKeepsItsWireForm)
     EXPECT_EQ(sent, expected);
 }
 
-TEST_F(BackendTest, RecoversFromRefusedCredentials)
+TEST_F(BackendThreads, RecoversFromRefusedCredentials)
 {
     CallsToSucceed();
-    Api.User = "revoked";
+    Api.Edit()->User = "revoked";
     EXPECT_EQ(CallsToSucceed(), "getinfo getanon getinfo");
 
     Device.Clock.Advance(1h);
-    Api.Refresh = "revoked";
+    Api.Edit()->Refresh = "revoked";
     EXPECT_EQ(CallsToSucceed(), "refreshauth startsession getanon getinfo");
 
-    Api.Device = Api.Session = Api.User = "revoked";
+    {
+        const auto script = Api.Edit();
+        script->Device = script->Session = script->User = "revoked";
+    }
     EXPECT_EQ(CallsToSucceed(), std::string("getinfo getanon startsession ") + WholeFlow);
 }
 
-TEST_F(BackendTest, GivesUpOnAServerThatRefusesEverything)
+TEST_F(BackendThreads, GivesUpOnAServerThatRefusesEverything)
 {
     CallsToSucceed();
-    Api.Overrides["getinfo"] = {.Status = 401};
+    Api.Edit()->Overrides["getinfo"] = {.Status = 401};
     EXPECT_EQ(CallsToFail(), "getinfo getanon getinfo getanon getinfo getanon getinfo");
 }
 
-TEST_F(BackendTest, ABadAnswerToAnyStepEndsTheRequestAndStoresNothing)
+TEST_F(BackendThreads, ABadAnswerToAnyStepEndsTheRequestAndStoresNothing)
 {
     const ServedAnswer answers[] = {{.Status = 500},
                                     {.Status = 204},
@@ -171,31 +175,31 @@ TEST_F(BackendTest, ABadAnswerToAnyStepEndsTheRequestAndStoresNothing)
                                     {.Body = R"({"InstallationID":"i","SessionID":7,"token":"t"})"},
                                     {.Body = "{}{}", .Truncated = true}};
     for (const char* step : {"registerdevice", "startsession", "getanon"}) {
-        Api.Overrides = {{step, {.Status = 500}}};
+        Api.Edit()->Overrides = {{step, {.Status = 500}}};
         CallsToFail();
         const std::string before = Saved("ServiceData");
         for (const ServedAnswer& answer : answers) {
-            Api.Overrides[step] = answer;
+            Api.Edit()->Overrides[step] = answer;
             EXPECT_EQ(CallsToFail(), step) << answer.Body;
             EXPECT_EQ(Saved("ServiceData"), before);
         }
     }
-    Api.Overrides = {{"getinfo", {.Status = 500}}};
+    Api.Edit()->Overrides = {{"getinfo", {.Status = 500}}};
     EXPECT_EQ(CallsToFail(), "getanon getinfo");
-    Api.Overrides.clear();
+    Api.Edit()->Overrides.clear();
     EXPECT_EQ(CallsToSucceed(), "getinfo");
 }
 
-TEST_F(BackendTest, ALoginWithAnOddExpiryStoresNothingButTheRequestGoesOn)
+TEST_F(BackendThreads, ALoginWithAnOddExpiryStoresNothingButTheRequestGoesOn)
 {
-    Api.Overrides = {
+    Api.Edit()->Overrides = {
         {"getanon", {.Body = R"({"token":"t","expires_in":"1.5","refresh_token":"r","refresh_token_expires_in":"9"})"}},
         {"getinfo", {}}};
     EXPECT_EQ(CallsToSucceed(), WholeFlow);
     EXPECT_EQ(CallsToSucceed(), "getanon getinfo");
 }
 
-TEST_F(BackendTest, ASilentServerCostsOnlyTheRequest)
+TEST_F(BackendThreads, ASilentServerCostsOnlyTheRequest)
 {
     struct Impatient : BaseServiceRequest {
         Impatient()
@@ -203,12 +207,12 @@ TEST_F(BackendTest, ASilentServerCostsOnlyTheRequest)
         {
         }
     };
-    Api.Overrides["wait"] = ServedAnswer::Never();
+    Api.Edit()->Overrides["wait"] = ServedAnswer::Never();
     EXPECT_FALSE(Send(std::make_shared<Impatient>()));
     EXPECT_TRUE(Send());
 }
 
-TEST_F(BackendTest, SendsNothingWithoutAHostThatItCanTrust)
+TEST_F(BackendThreads, SendsNothingWithoutAHostThatItCanTrust)
 {
     {
         const Platform::QtHttp doubting;
@@ -223,11 +227,12 @@ TEST_F(BackendTest, SendsNothingWithoutAHostThatItCanTrust)
     EXPECT_EQ(CallsToSucceed(), WholeFlow);
 }
 
-TEST_F(BackendTest, KeepsSecretsSealedAndStartsOverWhenTheyCannotBeRead)
+TEST_F(BackendThreads, KeepsSecretsSealedAndStartsOverWhenTheyCannotBeRead)
 {
     CallsToSucceed();
+    const GamesApi::Script issued = *Api.Edit();
     for (const std::string& secret :
-         {std::string(GamesApi::SecretKey), Api.Device, Api.Session, Api.User, Api.Refresh}) {
+         {std::string(GamesApi::SecretKey), issued.Device, issued.Session, issued.User, issued.Refresh}) {
         EXPECT_THAT(Saved("ServiceData"), Not(HasSubstr(secret)));
         EXPECT_FALSE(Device.Log.Contains(secret));
     }
@@ -238,20 +243,20 @@ TEST_F(BackendTest, KeepsSecretsSealedAndStartsOverWhenTheyCannotBeRead)
     EXPECT_EQ(CallsToSucceed(), WholeFlow);
 }
 
-TEST_F(BackendTest, ReadsAPlainRecordAndSealsItAtTheNextSave)
+TEST_F(BackendThreads, ReadsAPlainRecordAndSealsItAtTheNextSave)
 {
     const std::string plain = R"({"_Tokens":{"keys":[1,2],"values":[{"_Token":"plain-device","_ExpireDate":-1},)"
                               R"({"_Token":"plain-session","_ExpireDate":0}]},)"
                               R"("_Key":{"InstallationID":"i","SecretKey":"plain-key"},"_RegisteredAppVersion":"1.0"})";
     SaveFile::Write(SaveFile::PathOf("ServiceData"), [&] { return plain; });
-    Api.Session = "plain-session";
+    Api.Edit()->Session = "plain-session";
     Restart();
 
     EXPECT_EQ(CallsToSucceed(), "getanon getinfo");
     EXPECT_THAT(Saved("ServiceData"), Not(HasSubstr("plain")));
 }
 
-TEST_F(BackendTest, TheQueueKeepsItsPaceAndOutlivesACallbackThatThrows)
+TEST_F(BackendThreads, TheQueueKeepsItsPaceAndOutlivesACallbackThatThrows)
 {
     double firstEnded = 0;
     const auto second = std::make_shared<GetUserInfo>();
@@ -267,7 +272,7 @@ TEST_F(BackendTest, TheQueueKeepsItsPaceAndOutlivesACallbackThatThrows)
     EXPECT_EQ(TakeFaults().size(), 1u);
 }
 
-TEST_F(BackendTest, AStorableRequestIsSentAgainUntilItIsDelivered)
+TEST_F(BackendThreads, AStorableRequestIsSentAgainUntilItIsDelivered)
 {
     OfflinePersistentData::RegisterKind<StoredNote>();
     SaveFile::Write(SaveFile::PathOf("OfflineData"), [] {
@@ -275,10 +280,10 @@ TEST_F(BackendTest, AStorableRequestIsSentAgainUntilItIsDelivered)
     });
     Restart();
 
-    Api.Overrides["registerdevice"] = {.Status = 500};
+    Api.Edit()->Overrides["registerdevice"] = {.Status = 500};
     EXPECT_FALSE(Send(std::make_shared<StoredNote>("never authorised")));
     EXPECT_EQ(Api.TakeCalls(), "registerdevice registerdevice");
-    Api.Overrides = {{"note", {.Status = 500}}};
+    Api.Edit()->Overrides = {{"note", {.Status = 500}}};
     EXPECT_FALSE(Send(std::make_shared<StoredNote>("hello")));
     Api.TakeCalls();
 
@@ -286,7 +291,7 @@ TEST_F(BackendTest, AStorableRequestIsSentAgainUntilItIsDelivered)
     const OfflineManager resender(*Client, Offline);
     RunSeconds(7);
     EXPECT_EQ(Api.TakeCalls(), "note note");
-    Api.Overrides.clear();
+    Api.Edit()->Overrides.clear();
     RunSeconds(12);
     EXPECT_EQ(Api.TakeCalls(), "note");
     EXPECT_EQ(Api.Server.Requests().back().Body, "hello");
