@@ -8,6 +8,7 @@
 #include "model/bank/puzzle_provider.h"
 #include "model/settings/settings_v1.h"
 #include "support/canvas_test.h"
+#include "support/contrast.h"
 
 #include <gmock/gmock.h>
 
@@ -57,6 +58,30 @@ TEST_F(OlderComponents, TheSavedPaletteIsSelectedBeforeTheFirstDrawingOrElseTheF
     SudokuTheme::SetTheme(nullptr);
     SettingsV1::SetTheme(77);
     EXPECT_EQ(SudokuTheme::SelectedTheme().ID, 0);
+}
+
+TEST_F(OlderComponents, EveryPaletteKeepsTheBoardLegible)
+{
+    const auto palettes = LoadAsset<ThemeDatabase>(ThemeDatabase::Path);
+    EXPECT_EQ(palettes->Values.Count(), 2);
+    for (const auto& [id, palette] : palettes->Values) {
+        for (const bool isGiven : {false, true}) {
+            for (const bool isDuplicate : {false, true}) {
+                for (const CellState state : EnumValues<CellState>()) {
+                    SCOPED_TRACE(
+                        fmt::format("palette {}, given {}, duplicate {}, {}", id, isGiven, isDuplicate, NameOf(state)));
+                    const auto& [text, background] = palette->Cell(isGiven, isDuplicate, state);
+                    EXPECT_GE(Contrast(text, background), 4.5f);
+                    // A player's empty cell shows its notes, and a wrong digit is shown in the mistake colour.
+                    if (isGiven || isDuplicate)
+                        continue;
+                    for (const Color ink : {palette->UserMistakeCellTextColor, palette->CellNoteTextColor,
+                                            palette->UserNoteHighlightedCellTextColor})
+                        EXPECT_GE(Contrast(ink, background), 4.5f) << ink.ToCode();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(OlderComponents, CellColoursFollowTheSelectionDuplicatesAndTheSwitches)

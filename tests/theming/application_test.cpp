@@ -6,7 +6,7 @@
 #include "platform/common/framebuffer.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
-#include "theming/properties/property_kinds.h"
+#include "theming/properties/property_targets.h"
 #include "theming/theme_helper.h"
 #include "theming_test.h"
 
@@ -120,31 +120,83 @@ TEST_F(ThemeApplication, TextKindsWriteOnlyWhatIsSet)
     EXPECT_EQ(label.FontSize(), 30);
 }
 
-TEST_F(ThemeApplication, GradientsSpritesAndMeshesChangeThePicture)
+/// A target, an object that wears it, and how the Dark theme changes it.
+struct Target {
+    std::string_view Class;
+    /// The property's fields, which hold in every theme.
+    std::string_view Fields;
+    /// The fields of its Dark case; or, after a ">", what the case holds.
+    std::string_view Dark;
+    std::string Object;
+    /// Objects drawn after it, which lie over it unless a sorting layer lifts it.
+    std::string Above = "";
+};
+
+TEST_F(ThemeApplication, EveryTargetChangesThePicture)
 {
     Files.Put("wedge.xml", "<Mesh><Points><p>-0.5 -0.5</p><p>0.5 -0.5</p><p>0 0.5</p></Points></Mesh>");
-    Files.Put("themes/ids.xml", R"(<IDs Themes="themes/database"><_IDs>
-        <id Name="a"><Properties><TextUIGradientProperty><Except><case Themes="Dark">
-          <Colors TopLeft="gold" TopRight="gold" BottomLeft="wrong" BottomRight="wrong"/>
-        </case></Except></TextUIGradientProperty></Properties></id>
-        <id Name="b"><Properties><ImageUISpriteProperty><Except><case Themes="Dark" Value="icon:house"/></Except>
-        </ImageUISpriteProperty></Properties></id>
-        <id Name="c"><Properties><Object3DMeshProperty><Except><case Themes="Dark" Value="wedge"/></Except>
-        </Object3DMeshProperty></Properties></id></_IDs></IDs>)");
-    SceneObject& root = Build(R"(<object><Canvas/><object stretch="both"><Image Color="#808080"/></object>
-        <object y="200"><Label Text="Sudoku" Size="40"/><ThemeElement IDs="a"/></object>
-        <object width="80" height="80"><Image/><ThemeElement IDs="b"/></object>
-        <object y="-200" width="80" height="80"><MeshRenderer/><ThemeElement IDs="c"/></object></object>)");
-    Platform::Framebuffer picture;
-    RunFrames(1);
-    picture.Update();
+    Files.Put("tints.xml", R"(<materials><Material name="Red"><Colors _Color="#FF0000"/></Material></materials>)");
+    Files.Put("moon.xml", R"(<object name="Moon" width="30" height="30"><Image Color="#FF0000"/></object>)");
+    const std::string text = R"(Text="Sudoku" Size="40" Color="#202020")";
+    const std::string cover = R"(<object width="200" height="60"><SpriteRenderer Color="#0000FF"/></object>)";
+    const Target targets[] = {
+        {"ImageUIColorProperty", "", R"(Value="wrong")", R"(<Image Color="#808080"/>)"},
+        {"ImageUIMaterialProperty", "", R"(Value="tints#Red")", "<Image/>"},
+        {"ImageUISpriteProperty", "", R"(Value="icon:house")", R"(<Image Color="#808080"/>)"},
+        {"Object3DMaterialProperty", "", R"(Value="tints#Red")", R"(<MeshRenderer Mesh="wedge"/>)"},
+        {"Object3DMeshProperty", "", R"(Value="wedge")", R"(<MeshRenderer Color="#808080"/>)"},
+        {"Object3DRendererProperty", R"(Value="true")", R"(Value="false")",
+         R"(<MeshRenderer Mesh="wedge" Color="#808080"/>)"},
+        {"TemplateSceneObjectProperty", "",
+         R"(><Value Template="moon"><Details><swap ElementID="E" ReplacePath="0/"/></Details></Value></case)",
+         R"(<object width="30" height="30"><Image Color="#808080"/></object>)"},
+        {"SpriteRendererColorProperty", "", R"(Value="wrong")", R"(<SpriteRenderer Color="#808080"/>)"},
+        {"SpriteRendererLayerProperty", R"(Layer="Default" Order="0")", R"(Layer="Cover")",
+         R"(<SpriteRenderer Color="#FF0000"/>)", cover},
+        {"SpriteRendererMaterialProperty", "", R"(Value="tints#Red")", "<SpriteRenderer/>"},
+        {"SpriteRendererSpriteProperty", "", R"(Value="icon:house")", R"(<SpriteRenderer Color="#808080"/>)"},
+        {"TextUIColorProperty", "", R"(Value="wrong")", "<Label " + text + "/>"},
+        {"TextUIFontProperty", "", R"(Font="themes/fonts#Bold")", "<Label " + text + "/>"},
+        {"TextUIGradientProperty", "",
+         R"(><Colors TopLeft="gold" TopRight="gold" BottomLeft="wrong" BottomRight="wrong"/></case)",
+         "<Label " + text + "/>"},
+        {"TextUISizeProperty", "", R"(Size="20")", "<Label " + text + "/>"},
+        {"TextWorldColorProperty", "", R"(Value="wrong")", "<WorldLabel " + text + "/>"},
+        {"TextWorldFontProperty", "", R"(Font="themes/fonts#Bold")", "<WorldLabel " + text + "/>"},
+        {"TextWorldGradientProperty", "",
+         R"(><Colors TopLeft="gold" TopRight="gold" BottomLeft="wrong" BottomRight="wrong"/></case)",
+         "<WorldLabel " + text + "/>"},
+        {"TextWorldLayerProperty", R"(Layer="Default" Order="0")", R"(Layer="Cover")", "<WorldLabel " + text + "/>",
+         cover},
+        {"TextWorldSizeProperty", "", R"(Size="20")", "<WorldLabel " + text + "/>"},
+    };
+    ASSERT_EQ(std::size(targets), Constants::AllProperties().size());
 
-    for (ThemeElement* element : root.GetAllInChildren<ThemeElement>()) {
-        const std::vector<uint32_t> before = picture.Pixels();
-        ThemeHelper::ApplyThemeToElement(*element, Dark->ID);
+    std::string ids;
+    for (const Target& target : targets) {
+        const std::string dark = target.Dark.starts_with('>') ? fmt::format(R"(<case Themes="Dark"{}>)", target.Dark)
+                                                              : fmt::format(R"(<case Themes="Dark" {}/>)", target.Dark);
+        ids += fmt::format(R"(<id Name="{0}"><Properties><{0} {1}><Except>{2}</Except></{0}></Properties></id>)",
+                           target.Class, target.Fields, dark);
+    }
+    Files.Put("themes/ids.xml", fmt::format(R"(<IDs Themes="themes/database"><_IDs>{}</_IDs></IDs>)", ids));
+
+    Platform::Framebuffer picture;
+    const auto look = [&] {
         RunFrames(1);
         picture.Update();
-        EXPECT_TRUE(picture.Pixels() != before) << element->IDs.front().Key->Name;
+        return picture.Pixels();
+    };
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.Class);
+        const bool onCanvas = target.Class.starts_with("ImageUI") || target.Class.starts_with("TextUI");
+        SceneObject& root = Build(fmt::format(R"(<object x="270" y="480">{}
+            <object name="Themed" width="200" height="60">{}<ThemeElement ID="E" IDs="{}"/></object>{}</object>)",
+                                              onCanvas ? "<Canvas/>" : "", target.Object, target.Class, target.Above));
+        const std::vector<uint32_t> white = look();
+        ThemeHelper::ApplyThemeToElement(*root.Find("Themed")->Get<ThemeElement>(), Dark->ID);
+        EXPECT_TRUE(look() != white);
+        root.DestroyNow();
     }
 }
 

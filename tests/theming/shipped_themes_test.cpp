@@ -1,29 +1,16 @@
 // The themes that ship are complete and legible.
 
 #include "model/puzzle/board_state.h"
+#include "support/contrast.h"
 #include "theming/properties/property_kinds.h"
 #include "theming/theme_helper.h"
 #include "theming_test.h"
-
-#include <cmath>
 
 namespace Brevanto::Themes {
 namespace {
 
 using ShippedThemes = ThemingTest;
 using Sudoku::BoardState;
-
-float Luminance(Color color)
-{
-    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-}
-
-float Contrast(Color a, Color b)
-{
-    const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});
-    return (lighter + 0.05f) / (darker + 0.05f);
-}
 
 TEST_F(ShippedThemes, TextIsLegibleOnItsBackgrounds)
 {
