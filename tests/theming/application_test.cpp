@@ -118,6 +118,12 @@ TEST_F(ThemeApplication, TextKindsWriteOnlyWhatIsSet)
     Apply(root, Dark);
     EXPECT_EQ(label.GetColor(), Dark->Palette.at("gold"));
     EXPECT_EQ(label.FontSize(), 30);
+
+    // Only white with an alpha of exactly 0 leaves a colour as it is.
+    TextWorldColorProperty faint;
+    faint.Values.Add(White->ID, {1, 1, 1, 0.001f});
+    ThemeHelper::ApplyPropertyToWorld(*root.Get<ThemeElement>(), &faint, false, White->ID, false, "");
+    EXPECT_EQ(label.GetColor(), (Color{1, 1, 1, 0.001f}));
 }
 
 /// A target, an object that wears it, and how the Dark theme changes it.
