@@ -82,9 +82,11 @@ Routine Bootstrap::OnLoadGameSceneRoutine()
     KillRoutines(BootstrapCoroutines);
     co_await NextFrame{};
 
-    for (float fill = LoadingBarAnimator_->GetFloat(Macros::FLOAT_FILL); fill < 1;) {
+    // A splash without its bar still takes the bar's ten frames.
+    for (float fill = LoadingBarAnimator_ ? LoadingBarAnimator_->GetFloat(Macros::FLOAT_FILL) : 0; fill < 1;) {
         fill += 0.1f;
-        LoadingBarAnimator_->SetFloat(Macros::FLOAT_FILL, fill);
+        if (LoadingBarAnimator_)
+            LoadingBarAnimator_->SetFloat(Macros::FLOAT_FILL, fill);
         co_await NextFrame{};
     }
     if (LoadingScreenAnimator_)

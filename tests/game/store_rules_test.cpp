@@ -94,5 +94,21 @@ TEST_F(StoreRules, RemoteValuesAreMadeSoundAndTheAnimationDefaultAppliesOnce)
     EXPECT_EQ(store.GlobalHints(), 7);
 }
 
+TEST_F(StoreRules, APushMessageTakesThePlayerToAGameOnlyFromHome)
+{
+    SudokuStore& store = Start();
+    SKDispatcher::Instance().Dispatch(StartRandomEvent(GameDifficulty::Easy));
+    SKDispatcher::Instance().Dispatch(StartDailyEvent(Device.Clock.Today()));
+    const IPuzzleManager* daily = store.CurrentPuzzleManager();
+    const RegisterOpenParams toRandomGame({AppOpenType::Navigate, 3});
+
+    store.SetRenderState(GameRenderState::Transitioning);
+    SKDispatcher::Instance().Dispatch(toRandomGame);
+    EXPECT_EQ(store.CurrentPuzzleManager(), daily);
+    store.SetRenderState(GameRenderState::MainMenu);
+    SKDispatcher::Instance().Dispatch(toRandomGame);
+    EXPECT_EQ(store.CurrentPuzzleManager(), &store.RandomPuzzleManager());
+}
+
 } // namespace
 } // namespace Brevanto::Sudoku

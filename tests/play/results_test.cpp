@@ -191,12 +191,22 @@ TEST(Defeat, ASecondChanceTakesBackOneMistakeAndCanStillWin)
     GamePlayer player;
     FillRewardedAds(player);
     player.StartGame();
+    player.WaitForBoard();
+    const std::vector<int> open = player.EmptyCells();
     Lose(player);
+    const int losingDigit = player.Board()[open[2]];
     player.Choose("SECOND_CHANCE");
     player.WaitForBoard();
     player.Wait(2);
     EXPECT_THAT(player.TextOf("ErrorsText"), HasSubstr("2/3"));
     EXPECT_THAT(player.Analytics(), Contains("Ad_Continue_Game"));
+
+    // The move that lost is taken off the board, and can be put back.
+    EXPECT_EQ(player.Board()[open[2]], 0);
+    EXPECT_NE(player.Board()[open[1]], 0);
+    player.Press("Undo");
+    EXPECT_EQ(player.Board()[open[2]], losingDigit);
+    EXPECT_THAT(player.TextOf("ErrorsText"), HasSubstr("2/3"));
 
     player.Win();
     EXPECT_EQ(player.Counter("_TotalLosesRandom"), 1);

@@ -131,10 +131,12 @@ void SudokuStore::OnAppMessageReceived(const AppOpenParams& registerOpenParams)
         HintData_.AddHints(value);
         ShowGenericMessagePopup(LocalizationKeyEnum::EXTRA_HINTS, LocalizationKeyEnum::IAP_HINTS,
                                 {std::to_string(value)});
-    } else if (type == AppOpenType::Navigate && value == NavigateToRandomGame) {
-        ContinueRandomGame();
-    } else if (type == AppOpenType::Navigate && value == NavigateToDailyGame) {
-        ContinueDailyGame();
+    } else if (type == AppOpenType::Navigate && RenderState_ == GameRenderState::MainMenu) {
+        // Only from home: the older panels take the player elsewhere.
+        if (value == NavigateToRandomGame)
+            ContinueRandomGame();
+        else if (value == NavigateToDailyGame)
+            ContinueDailyGame();
     }
 }
 
