@@ -110,5 +110,22 @@ TEST_F(StoreRules, APushMessageTakesThePlayerToAGameOnlyFromHome)
     EXPECT_EQ(store.CurrentPuzzleManager(), &store.RandomPuzzleManager());
 }
 
+TEST_F(StoreRules, ATopRatingOpensTheStorePageUnlessTheReviewPromptTookTheFocus)
+{
+    Device.Settings.Set("store_url", "https://a.example/store");
+    SudokuStore& store = Start();
+    Device.Journal.Take();
+
+    store.RedirectAppRaterToStore();
+    Loop.SetInBackground(true);
+    Loop.SetInBackground(false);
+    RunSeconds(1);
+    EXPECT_THAT(Device.Journal.Names("url"), testing::IsEmpty());
+
+    store.RedirectAppRaterToStore();
+    RunSeconds(1);
+    EXPECT_THAT(Device.Journal.Names("url"), testing::ElementsAre("https://a.example/store"));
+}
+
 } // namespace
 } // namespace Brevanto::Sudoku

@@ -27,6 +27,13 @@ TEST_F(Moves, AWrongDigitCountsAndCanBeTakenBackAndARightOneIsLocked)
     PressKey(wrong);
     EXPECT_EQ(Digit(cell), 0);
     EXPECT_EQ(Me.TextOf("ErrorsText"), "Mistakes 1/3");
+    // Erasing an empty cell changes nothing, yet takes an undo press of its own.
+    Me.Press("Erase");
+    Me.Press("Undo");
+    EXPECT_EQ(Digit(cell), 0);
+    Me.Press("Undo");
+    EXPECT_EQ(Digit(cell), wrong);
+    EXPECT_EQ(Me.TextOf("ErrorsText"), "Mistakes 1/3");
 
     PressKey(Solution[cell]);
     Me.Press("Erase");
