@@ -29,6 +29,8 @@ TEST(UDictionary, KeepsInsertionOrderAndACopyStandsAlone)
     EXPECT_EQ(ToJson(copy), R"({"keys":["a","b","c"],"values":[5,3,4]})");
     EXPECT_EQ(copy.Find("d"), nullptr);
     EXPECT_THROW(copy.Add("a", 0), std::invalid_argument);
+    EXPECT_EQ(copy.At("a"), 5);
+    EXPECT_EQ(copy.Count(), 3);
 }
 
 TEST(SmallList, GrowsByDoublingAndShiftsAtBothEnds)

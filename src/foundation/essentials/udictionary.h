@@ -53,11 +53,17 @@ public:
     /// Throws `std::invalid_argument` when the key is present.
     TValue& Add(const TKey& key, TValue value)
     {
-        if (ContainsKey(key))
+        // One search of the index, since a large dictionary is filled when a bank loads.
+        const auto [indexed, added] = Index_.try_emplace(key);
+        if (!added)
             throw std::invalid_argument("An item with the same key has already been added.");
-        const auto entry = Entries_.emplace(Entries_.end(), key, std::move(value));
-        Index_.emplace(key, entry);
-        return entry->second;
+        try {
+            indexed->second = Entries_.emplace(Entries_.end(), key, std::move(value));
+        } catch (...) {
+            Index_.erase(indexed);
+            throw;
+        }
+        return indexed->second->second;
     }
 
     bool Remove(const TKey& key)

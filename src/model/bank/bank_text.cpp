@@ -89,9 +89,12 @@ void ReadPuzzle(LineReader& line, PuzzleDatabase& bank)
     puzzle.AverageTimeMS = line.Milliseconds();
     puzzle.MedianTimeMS = line.Milliseconds();
     puzzle.Puzzle = line.Cells();
-    if (bank.Puzzles.ContainsKey(puzzle.PuzzleID))
+    const std::string id = puzzle.PuzzleID;
+    try {
+        bank.Puzzles.Add(id, std::move(puzzle));
+    } catch (const std::invalid_argument&) {
         line.Fail("this id is used twice");
-    bank.Puzzles.Add(puzzle.PuzzleID, puzzle);
+    }
 }
 
 void ReadAverage(LineReader& line, PuzzleDatabase& bank)

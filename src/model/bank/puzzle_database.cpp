@@ -39,6 +39,7 @@ CampaignSequenceData PuzzleDatabase::CreateSequence(size_t start, size_t end,
     if (start >= end)
         return {};
     CampaignSequenceData sequence{puzzles[start]->MedianTimeMS, puzzles[end - 1]->MedianTimeMS};
+    sequence.Data.reserve(end - start);
     for (const PuzzleData* puzzle : puzzles.subspan(start, end - start))
         sequence.Data.push_back(puzzle->PuzzleID);
     return sequence;
