@@ -103,6 +103,31 @@ TEST_F(LayoutTest, AChildKeepsItsOwnSizeApartFromTheOneThatItWasGiven)
     EXPECT_EQ(Frames(box), "0 0 150 70");
 }
 
+TEST_F(LayoutTest, ARowThatFollowsTheReadingIsMirroredWhileRowsRunRightToLeft)
+{
+    SceneObject& box = Box(R"(<StackLayout/>
+        <object name="Follows" height="20"><StackLayout Axis="Horizontal" Padding="10 0 30 0" FollowsReading="true"/>
+          <object width="40"/><object width="60"/><object float="true" anchors="0 0 1 0" inset="50 0 5 0" height="2"/>
+        </object>
+        <object name="Plain" height="20"><StackLayout Axis="Horizontal" Padding="10 0 30 0"/><object width="40"/></object>)");
+    const SceneObject& follows = *box.FindDescendant("Follows");
+    const SceneObject& plain = *box.FindDescendant("Plain");
+    const std::string leftToRight = Frames(follows);
+    EXPECT_EQ(leftToRight, "10 0 40 20, 50 0 60 20, 50 19 145 2");
+
+    SetRowsRunRightToLeft(true);
+    RunFrames(1);
+    EXPECT_EQ(Frames(follows), "150 0 40 20, 90 0 60 20, 5 19 145 2");
+    EXPECT_EQ(Frames(plain), "10 0 40 20");
+    SceneObject& copy = Instantiate(follows, &box);
+    RunFrames(1);
+    EXPECT_EQ(Frames(copy), Frames(follows));
+
+    SetRowsRunRightToLeft(false);
+    RunFrames(1);
+    EXPECT_EQ(Frames(follows), leftToRight);
+}
+
 TEST_F(LayoutTest, ASettledTreeIsLeftAlone)
 {
     struct Counter : Component, Arranger {

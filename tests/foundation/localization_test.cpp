@@ -2,6 +2,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/data/content.h"
+#include "engine/ui/layout.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localized_text.h"
 #include "support/log_capture.h"
@@ -67,6 +68,7 @@ TEST_F(Localization, EveryLanguageHasExactlyTheKeysAndPlacesOfEnglishAndGlyphsFo
         SetLocalizedTextLiteral(Text, everything, NORMAL);
         EXPECT_FALSE(Text.LacksGlyphs()) << code;
         EXPECT_EQ(Text.IsRightToLeft(), code == "ar");
+        EXPECT_EQ(RowsRunRightToLeft(), code == "ar") << code;
     }
 }
 

@@ -64,9 +64,14 @@ private:
     bool FitHeight_ = false;
 };
 
+/// Whether the rows that follow the reading order run from the right. The language decides it.
+bool RowsRunRightToLeft();
+void SetRowsRunRightToLeft(bool rightToLeft);
+
 /// A column (top down) or a row (left to right). Authored: `Axis` (vertical unless set), `Spacing`, `Padding`, `Align`
 /// (across the axis; stretched unless set), `Justify` (along it, when nothing grows; `Stretch` widens the gaps), and
-/// `FitWidth` and `FitHeight`, which size its own object to its content where no layout above does.
+/// `FitWidth` and `FitHeight`, which size its own object to its content where no layout above does. A row that
+/// `FollowsReading` is mirrored while rows run right to left: its children, its padding and its floating children.
 ///
 /// A child with a size of its own across the axis is centred rather than stretched; one whose anchors stretch across it
 /// is stretched whatever `Align` says. Room that is lacking comes from the children with a `Shrink`, then from those
@@ -87,11 +92,16 @@ private:
     float Length(const std::vector<Slot>& slots) const;
     /// The index of the axis in a `Vec2`.
     int Along() const { return static_cast<int>(Axis_); }
+    bool IsMirrored() const;
+    void MirrorFloats(bool mirrored);
 
     Axis Axis_ = Axis::Vertical;
     float Spacing_ = 0;
     Align Align_ = Align::Stretch;
     Align Justify_ = Align::Start;
+    bool FollowsReading_ = false;
+    /// Whether the floating children now stand as mirrored.
+    bool FloatsMirrored_ = false;
 };
 
 /// Equal cells, row by row from the top left. Authored: `Columns` (as many as fit unless set), `CellSize` (a width of 0

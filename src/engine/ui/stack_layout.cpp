@@ -1,5 +1,7 @@
 // Columns and rows.
 
+#include "engine/core/statics.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_child.h"
 
@@ -53,7 +55,32 @@ float Distribute(std::vector<Slot>& slots, int axis, float amount, Weigh weigh)
     return amount;
 }
 
+struct ReadingOrder {
+    bool RightToLeft = false;
+};
+
+/// About the middle of the parent. Doing it twice gives the placement back.
+void MirrorAcross(Placement& place)
+{
+    const Vec2 min = place.AnchorMin();
+    const Vec2 max = place.AnchorMax();
+    place.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    place.SetPivot({1 - place.Pivot().x, place.Pivot().y});
+    place.SetPosition({-place.Position().x, place.Position().y});
+}
+
 } // namespace
+
+bool RowsRunRightToLeft()
+{
+    return Static<ReadingOrder>().RightToLeft;
+}
+
+void SetRowsRunRightToLeft(bool rightToLeft)
+{
+    if (std::exchange(Static<ReadingOrder>().RightToLeft, rightToLeft) != rightToLeft)
+        Stage::Current().MarkLayoutChanged();
+}
 
 struct StackLayout::Slot {
     LayoutChild Child;
@@ -63,7 +90,24 @@ struct StackLayout::Slot {
 void StackLayout::Describe(Fields& fields)
 {
     Layout::Describe(fields);
-    fields("Axis", Axis_)("Spacing", Spacing_)("Align", Align_)("Justify", Justify_);
+    fields("Axis", Axis_)("Spacing", Spacing_)("Align", Align_)("Justify", Justify_)("FollowsReading", FollowsReading_);
+    // So that a copy of a mirrored row knows how its floating children stand.
+    fields("FloatsMirrored", FloatsMirrored_);
+}
+
+bool StackLayout::IsMirrored() const
+{
+    return FollowsReading_ && Axis_ == Axis::Horizontal && RowsRunRightToLeft();
+}
+
+void StackLayout::MirrorFloats(bool mirrored)
+{
+    if (std::exchange(FloatsMirrored_, mirrored) == mirrored)
+        return;
+    for (SceneObject* child : Object().Children()) {
+        if (LayoutChild(*child).IsIgnored())
+            MirrorAcross(child->Place());
+    }
 }
 
 float StackLayout::ContentWidth() const
@@ -126,6 +170,10 @@ void StackLayout::PlaceChildren(const Rect& room)
 {
     const int along = Along();
     const int across = 1 - along;
+    const bool mirrored = IsMirrored();
+    MirrorFloats(mirrored);
+    // Mirroring about the whole rectangle swaps the padding too.
+    const Rect whole = Place().LocalRect();
     std::vector<Slot> slots = Measure(room.width);
     if (Axis_ == Axis::Vertical)
         Share(slots, room.height);
@@ -142,7 +190,9 @@ void StackLayout::PlaceChildren(const Rect& room)
             size.y = child.Limit(1, room.height);
         const Align align = Fills(child, across, Align_) ? Align::Center : Align_;
         corner[across] = (room.Size()[across] - size[across]) * LeadingShare(align);
-        child.PlaceAt({room.x + corner.x, room.Max().y - corner.y - size.y, size.x, size.y});
+        const float x = room.x + corner.x;
+        child.PlaceAt(
+            {mirrored ? whole.x + whole.Max().x - x - size.x : x, room.Max().y - corner.y - size.y, size.x, size.y});
         corner[along] += size[along] + gap;
     }
 }

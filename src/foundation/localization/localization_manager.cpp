@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/data/content.h"
 #include "engine/data/strings.h"
+#include "engine/ui/layout.h"
 #include "foundation/essentials/asset_bundle_manager.h"
 #include "platform/locale.h"
 
@@ -43,6 +44,7 @@ void LocalizationManager::ChangeLanguage(std::string_view languageCode)
     CurrentLanguageName_ = language.LanguageName;
     CurrentFontData_ = LoadFontData(language);
     Culture_ = nullptr;
+    SetRowsRunRightToLeft(language.IsRTL);
     OnLanguageChange_.Raise();
 }
 
