@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -69,6 +70,20 @@ TEST_F(WindowTest, AClickChangesThePictureAndASignalQuits)
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(std::filesystem::status(Temp.Path / "ploventa").permissions(), std::filesystem::perms::owner_all);
+}
+
+/// A machine without a sound card, which the game must bear in silence: the sound layer knows of no device.
+TEST_F(WindowTest, APlainRunSaysNothingAndAnInterruptQuits)
+{
+    std::vector<std::string> command = Game(Desktop.Display(), {"--size", "540x960"});
+    command.insert(std::ranges::find(command, ProgramPath("ploventa")),
+                   {"ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=" + Temp.Put("alsa.conf", "").string()});
+    const std::string blank = Desktop.Picture();
+    ChildProcess game(std::move(command), ChildProcess::Errors::Capture);
+    ASSERT_TRUE(SettlesOnAnotherPicture(blank));
+    game.Signal(SIGINT);
+    EXPECT_EQ(game.ReadToEnd(), "");
+    EXPECT_EQ(game.Wait(), 0);
 }
 
 TEST_F(WindowTest, WhatCannotStartSaysWhyInOneLine)

@@ -5,10 +5,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSocketNotifier>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <sys/eventfd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace Platform {
 namespace {
@@ -44,6 +46,21 @@ void QuitOnSignals(QGuiApplication& application)
         std::signal(number, [](int) { ::eventfd_write(QuitRequests(), 1); });
 }
 
+void IgnoreSoundError(const char*, int, const char*, int, const char*, ...) {}
+
+/// A machine without a sound card is silent, not chatty: the sound library and the system's sound layer under it would
+/// each print their failure to open a device. The layer stays loaded, so the sound library finds it with its handler
+/// set; a machine without it has nothing to quieten.
+void QuietSoundLibraries()
+{
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* layer = ::dlopen("libasound.so.2", RTLD_LAZY)) {
+        if (auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(::dlsym(layer, "snd_lib_error_set_handler")))
+            setHandler(IgnoreSoundError);
+    }
+}
+
 } // namespace
 
 DesktopApplication::DesktopApplication(bool verbose)
@@ -54,6 +71,8 @@ DesktopApplication::DesktopApplication(bool verbose)
     static int count = 1;
 
     TuneHeap();
+    if (!verbose)
+        QuietSoundLibraries();
     qInstallMessageHandler(verbose ? HandleMessage<true> : HandleMessage<false>);
     QGuiApplication::setDesktopSettingsAware(false);
     Application_ = std::make_unique<QGuiApplication>(count, arguments);
