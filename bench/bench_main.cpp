@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -15,7 +16,8 @@ struct Limit {
     std::string_view Benchmark;
     /// Empty for the time of one iteration.
     std::string_view Counter;
-    double Bound = 0;
+    /// None for a figure that explains another.
+    std::optional<double> Bound;
     std::string_view Unit;
     bool IsFloor = false;
 };
@@ -28,9 +30,13 @@ constexpr Limit Limits[] = {
     {"CPU, game open, clock running, sound off", "OpenGameAtRest", "cpu_percent", 0.5, "%"},
     {"The game clock's error over that rest", "OpenGameAtRest", "clock_error_percent", 1, "%"},
     {"Frames of a whole game, 99th percentile, 540x960", "WholeGame/540", "p99_ms", 4, "ms"},
+    {"  the same in processor time", "WholeGame/540", "cpu_p99_ms", {}, "ms"},
     {"Frames of a whole game, 99th percentile, 1080x1920", "WholeGame/1080", "p99_ms", 10, "ms"},
+    {"  the same in processor time", "WholeGame/1080", "cpu_p99_ms", {}, "ms"},
     {"Worst frame, every screen pushed", "EveryScreen/0", "worst_ms", 16, "ms"},
+    {"  the most processor time in a frame", "EveryScreen/0", "worst_cpu_ms", {}, "ms"},
     {"The same after 1,000 daily and 5,000 random games", "EveryScreen/1000", "worst_ms", 16, "ms"},
+    {"  the most processor time in a frame", "EveryScreen/1000", "worst_cpu_ms", {}, "ms"},
     {"Theme change on the game screen", "ThemeChange", "frame_ms", 8, "ms"},
     {"Full frame of a board, 540x960", "FullFrame/540", "", 4, "ms"},
     {"Full frame of a board, 1080x1920", "FullFrame/1080", "", 8, "ms"},
@@ -60,12 +66,16 @@ public:
         ::getloadavg(&load, 1);
         fmt::print("\n{:<52}{:>13}{:>14}\n", fmt::format("Load average {:.1f}", load), "measured", "limit");
         for (const Limit& limit : Limits) {
-            if (const std::optional<double> value = Measured(limit)) {
-                const bool kept = limit.IsFloor ? *value >= limit.Bound : *value <= limit.Bound;
-                fmt::print("{0:<52}{1:>10.{2}f} {3:<2}{4:>11} {3:<2}  {5}\n", limit.What, *value, *value < 100 ? 2 : 0,
-                           limit.Unit, fmt::format("{} {}", limit.IsFloor ? ">=" : "<=", limit.Bound),
+            const std::optional<double> value = Measured(limit);
+            if (!value)
+                continue;
+            fmt::print("{0:<52}{1:>10.{2}f} {3:<2}", limit.What, *value, *value < 100 ? 2 : 0, limit.Unit);
+            if (const std::optional<double> bound = limit.Bound) {
+                const bool kept = limit.IsFloor ? *value >= *bound : *value <= *bound;
+                fmt::print("{0:>11} {1:<2}  {2}", fmt::format("{} {}", limit.IsFloor ? ">=" : "<=", *bound), limit.Unit,
                            kept ? "ok" : "MISSED");
             }
+            fmt::print("\n");
         }
     }
 

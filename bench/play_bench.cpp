@@ -46,7 +46,7 @@ void WholeGame(benchmark::State& state)
         WinAndSettle(player);
     }
     const Json frames = player.Send("frames");
-    for (const char* figure : {"count", "painted", "median_ms", "p99_ms", "max_ms"})
+    for (const char* figure : {"count", "painted", "median_ms", "p99_ms", "max_ms", "cpu_p99_ms", "cpu_max_ms"})
         state.counters[figure] = FromJsonTree<double>(frames[figure]);
 }
 
@@ -68,12 +68,16 @@ public:
 
     /// The slowest first.
     std::multimap<double, std::string, std::greater<>> WorstFrames;
+    /// The most processor time that a frame took.
+    double WorstCpu = 0;
 
 private:
     void Note(std::string what)
     {
         Player_.Wait(1);
-        WorstFrames.emplace(TakeFrames(Player_, "max_ms"), std::move(what));
+        const Json frames = Player_.Send("frames");
+        WorstFrames.emplace(FromJsonTree<double>(frames["max_ms"]), std::move(what));
+        WorstCpu = std::max(WorstCpu, FromJsonTree<double>(frames["cpu_max_ms"]));
     }
 
     void Press(const std::string& button)
@@ -152,6 +156,7 @@ void EveryScreen(benchmark::State& state)
         tour.Run();
 
     state.counters["worst_ms"] = tour.WorstFrames.begin()->first;
+    state.counters["worst_cpu_ms"] = tour.WorstCpu;
     std::string slowest;
     for (const auto& [milliseconds, what] : tour.WorstFrames | std::views::take(3))
         slowest += fmt::format("{} {:.1f}; ", what, milliseconds);

@@ -49,6 +49,7 @@ TEST(Driver, PaintsOnlyFramesThatChange)
     const Json frames = player.Send("frames");
     EXPECT_EQ(frames["count"].AsInteger(), 60);
     EXPECT_EQ(frames["painted"].AsInteger(), 1);
+    EXPECT_GT(frames["cpu_max_ms"].AsNumber(), 0);
 
     player.Shot(player.Temp.Path / "before.png");
     player.Tap("Open");

@@ -180,16 +180,20 @@ Json Events(ScriptedRun& run, const Json&)
 Json Frames(ScriptedRun& run, const Json&)
 {
     FrameLog log = run.TakeFrameLog();
-    std::vector<double>& times = log.Milliseconds;
-    std::ranges::sort(times);
-    const auto percentile = [&times](size_t percent) {
-        return times.empty() ? 0.0 : times[(times.size() * percent + 99) / 100 - 1];
+    const auto percentiles = [](std::vector<double>& times) {
+        std::ranges::sort(times);
+        return
+            [&times](size_t percent) { return times.empty() ? 0.0 : times[(times.size() * percent + 99) / 100 - 1]; };
     };
-    return Json::Object({{"count", times.size()},
+    const auto real = percentiles(log.Milliseconds);
+    const auto cpu = percentiles(log.CpuMilliseconds);
+    return Json::Object({{"count", log.Milliseconds.size()},
                          {"painted", log.Painted},
-                         {"median_ms", percentile(50)},
-                         {"p99_ms", percentile(99)},
-                         {"max_ms", percentile(100)}});
+                         {"median_ms", real(50)},
+                         {"p99_ms", real(99)},
+                         {"max_ms", real(100)},
+                         {"cpu_p99_ms", cpu(99)},
+                         {"cpu_max_ms", cpu(100)}});
 }
 
 Json Resize(ScriptedRun& run, const Json& request)

@@ -5,8 +5,19 @@
 #include "engine/render/display.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace Brevanto::Sudoku::Driver {
+namespace {
+
+double CpuMilliseconds()
+{
+    timespec time{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+} // namespace
 
 ScriptedRun::ScriptedRun(const LaunchOptions& launch, RunOptions options)
     : Device(launch.Device), Options_(std::move(options))
@@ -19,6 +30,7 @@ void ScriptedRun::RunFrame()
 {
     Device.Http.FinishExchanges();
     const auto began = std::chrono::steady_clock::now();
+    const double cpuBegan = CpuMilliseconds();
     if (!std::exchange(Started_, true))
         Start();
 
@@ -30,6 +42,7 @@ void ScriptedRun::RunFrame()
 
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
     Frames_.Milliseconds.push_back(took.count());
+    Frames_.CpuMilliseconds.push_back(CpuMilliseconds() - cpuBegan);
 }
 
 void ScriptedRun::Start()

@@ -24,6 +24,8 @@ struct RunOptions {
 struct FrameLog {
     /// The real time that each frame took.
     std::vector<double> Milliseconds;
+    /// The processor time of all threads in each frame, which a busy machine does not stretch.
+    std::vector<double> CpuMilliseconds;
     int Painted = 0;
 };
 
