@@ -29,8 +29,9 @@ int Preferences::GetInt(std::string_view key, int fallback)
 
 std::string Preferences::GetText(std::string_view key, std::string fallback)
 {
-    const Json& value = Values()[key];
-    return value.IsText() ? value.AsText() : std::move(fallback);
+    if (const Json& value = Values()[key]; value.IsText())
+        return value.AsText();
+    return fallback;
 }
 
 Json& Preferences::Values()

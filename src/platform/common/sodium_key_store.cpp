@@ -7,6 +7,8 @@
 
 #include <sodium.h>
 
+#include <utility>
+
 namespace Platform {
 namespace {
 
