@@ -33,6 +33,7 @@ private:
     void OnDestroyed() override { Trace_.emplace_back("destroyed"); }
     void OnFocusChanged(bool) override { Trace_.emplace_back("focus"); }
     void OnPauseChanged(bool) override { Trace_.emplace_back("pause"); }
+    void OnLowMemory() override { Trace_.emplace_back("low memory"); }
 
     void OnFrame() override
     {
@@ -68,9 +69,9 @@ TEST_F(Scene, LifeCycleWaitsForTheObjectToBeActive)
     parent.SetActive(true);
     EXPECT_THAT(Take(), ElementsAre("created", "enabled"));
     RunFrames(2);
-    Loop.SetFocused(false);
-    Loop.SetPaused(true);
-    EXPECT_THAT(Take(), ElementsAre("start", "frame", "frame", "focus", "pause"));
+    Loop.SetInBackground(true);
+    Loop.NotifyLowMemory();
+    EXPECT_THAT(Take(), ElementsAre("start", "frame", "frame", "focus", "pause", "low memory"));
 
     parent.Destroy();
     EXPECT_TRUE(witness);
