@@ -207,6 +207,30 @@ TEST_F(Ending, AFullBoardThatIsWrongIsADefeat)
     EXPECT_EQ(Me.Counter("_TotalLosesRandom"), 1);
 }
 
+TEST_F(Ending, AMistakeAtTheLimitThatFillsTheBoardLosesByTheLimitOnce)
+{
+    Start({{"_AutocompleteToggle", false}});
+    Me.Solve(9);
+    // Two cells are left open that want different digits: each takes the other's.
+    const std::vector<int> open = Me.EmptyCells();
+    const int first = open.front();
+    const int second = *std::ranges::find_if(open, [&](int cell) { return Solution[cell] != Solution[first]; });
+    for (const int cell : open) {
+        if (cell != first && cell != second)
+            Me.Enter(cell, Solution[cell]);
+    }
+    Me.Enter(first, Solution[second]);
+    Me.Press("Erase");
+    Me.Enter(second, Solution[first]);
+    Me.Enter(first, Solution[second]);
+
+    Me.WaitForScreen(Screen::Message);
+    Me.Wait(1);
+    EXPECT_THAT(Me.Screens(), ElementsAre(Screen::Message, Screen::Game));
+    EXPECT_THAT(Me.TextOf("_MessageText"), testing::HasSubstr("number 3"));
+    EXPECT_EQ(Me.Counter("_TotalLosesRandom"), 1);
+}
+
 TEST_F(Ending, TheLimitIsTheOneThatTheGameShows)
 {
     Start();
