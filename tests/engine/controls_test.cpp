@@ -57,6 +57,26 @@ TEST_F(ControlsTest, ASliderFollowsTapsAndDragsInWholeSteps)
     EXPECT_EQ(Named("Knob").Place().ScreenRect().Center().x, 470);
 }
 
+TEST_F(ControlsTest, ASliderThatFollowsTheReadingGrowsFromTheRightWhileRowsDo)
+{
+    SetRowsRunRightToLeft(true);
+    Show(
+        R"(<object name="Limit" width="400" height="50"><Slider Min="1" Max="5" Value="2" WholeNumbers="true" Handle="@Knob" FollowsReading="true"/>
+        <object name="Knob" width="20" height="20"/></object>)");
+    std::vector<float> heard;
+    The<Slider>("Limit").OnValueChanged.Connect(*this, [&](float value) { heard.push_back(value); });
+    EXPECT_EQ(Named("Knob").Place().ScreenRect().Center().x, 370);
+
+    Tap(Named("Limit"));
+    Swipe(Middle, {-260, 90}, 20);
+    EXPECT_THAT(heard, ElementsAre(3, 4, 5));
+    EXPECT_EQ(Named("Knob").Place().ScreenRect().Center().x, 70);
+
+    SetRowsRunRightToLeft(false);
+    RunFrames(1);
+    EXPECT_EQ(Named("Knob").Place().ScreenRect().Center().x, 470);
+}
+
 TEST_F(ControlsTest, ATextInputEditsWholeCharactersWhileItHasTheKeyboard)
 {
     Show(R"(<object name="Field" width="400" height="50">

@@ -1,5 +1,7 @@
 #include "engine/ui/slider.h"
 
+#include <algorithm>
+
 inline namespace Engine {
 
 REGISTER_COMPONENT(Slider);
@@ -8,6 +10,7 @@ void Slider::Describe(Fields& fields)
 {
     Control::Describe(fields);
     fields("Min", Min_)("Max", Max_)("Value", Value_)("WholeNumbers", WholeNumbers_)("Fill", Fill_)("Handle", Handle_);
+    fields("FollowsReading", FollowsReading_);
     if (Max_ <= Min_)
         fields.Fail("Max must be above Min");
     Value_ = std::clamp(Value_, Min_, Max_);
@@ -37,25 +40,37 @@ void Slider::OnDrag(const PointerEvent& event)
     Follow(event);
 }
 
+void Slider::Arrange()
+{
+    if (IsMirrored() != ShownMirrored_)
+        ShowValue();
+}
+
 void Slider::Follow(const PointerEvent& event)
 {
     const SceneObject* mover = Handle_ ? Handle_.Get() : Fill_.Get();
     const Placement& track = mover ? mover->Parent()->Place() : Place();
     const Rect rect = track.LocalRect();
-    if (AcceptsInput() && rect.width > 0)
-        SetValue(Lerp(Min_, Max_, (track.ScreenToLocal(event.Position).x - rect.x) / rect.width));
+    if (!AcceptsInput() || rect.width <= 0)
+        return;
+    const float share = (track.ScreenToLocal(event.Position).x - rect.x) / rect.width;
+    SetValue(Lerp(Min_, Max_, IsMirrored() ? 1 - share : share));
 }
 
-void Slider::ShowValue() const
+void Slider::ShowValue()
 {
+    ShownMirrored_ = IsMirrored();
     const float share = (Value_ - Min_) / (Max_ - Min_);
-    const auto span = [share](Placement& place, float from) {
-        place.SetAnchors({from, place.AnchorMin().y}, {share, place.AnchorMax().y});
+    // From the start of the track to the value, in the reading order.
+    const float start = ShownMirrored_ ? 1 : 0;
+    const float end = ShownMirrored_ ? 1 - share : share;
+    const auto span = [](Placement& place, float from, float to) {
+        place.SetAnchors({std::min(from, to), place.AnchorMin().y}, {std::max(from, to), place.AnchorMax().y});
     };
     if (Fill_)
-        span(Fill_->Place(), 0);
+        span(Fill_->Place(), start, end);
     if (Handle_)
-        span(Handle_->Place(), share);
+        span(Handle_->Place(), end, end);
 }
 
 } // namespace Engine

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "engine/ui/layout.h"
 
 inline namespace Engine {
 
 /// Authored: `Min`, `Max`, `Value`, `WholeNumbers`, and the objects `Fill` and `Handle`, whose anchors follow the value
-/// across their parents.
-class Slider final : public Control, public DragHandler {
+/// across their parents. One that `FollowsReading` grows from the right while rows run right to left.
+class Slider final : public Control, public DragHandler, public Arranger {
 public:
     Slider() { SetPressedLook(1, 1); }
 
@@ -21,17 +22,22 @@ public:
 
     void OnPointerClick(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
+    /// Turns it round when the reading order has changed.
+    void Arrange() override;
 
 private:
     void OnCreated() override;
 
     void Follow(const PointerEvent& event);
-    void ShowValue() const;
+    void ShowValue();
+    bool IsMirrored() const { return FollowsReading_ && RowsRunRightToLeft(); }
 
     float Min_ = 0;
     float Max_ = 1;
     float Value_ = 0;
     bool WholeNumbers_ = false;
+    bool FollowsReading_ = false;
+    bool ShownMirrored_ = false;
     Ref<SceneObject> Fill_;
     Ref<SceneObject> Handle_;
 };
