@@ -22,6 +22,10 @@ public:
     void Close();
 
 private:
+    // The names of the reward animator's parameters. The panel itself sets only `Active`.
+    static constexpr std::string_view Hints = "Hints";
+    static constexpr std::string_view LevelUp = "LevelUp";
+    static constexpr std::string_view DailyCup = "DailyCup";
     static constexpr std::string_view Active = "Active";
 
     Routine InternalClose();
