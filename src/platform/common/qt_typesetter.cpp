@@ -1,5 +1,6 @@
 #include "platform/common/qt_typesetter.h"
 
+#include "engine/core/main_queue.h"
 #include "engine/render/color_tags.h"
 #include "platform/common/glyph_lines.h"
 
@@ -165,6 +166,18 @@ std::shared_ptr<const ShapedText> Typeset(const TextRequest& request, GlyphOutli
     return text;
 }
 
+/// The first text in a script has Qt ask the system's font configuration for that script's fallbacks, which takes
+/// milliseconds for each. Met here, they are not met for the first time in the frame that names every language in its
+/// own script.
+void MeetScripts()
+{
+    QTextLayout layout(QStringLiteral("Aa \u042F\u044F \u0639\u0631\u0628\u064A \u65E5\u672C\u8A9E \uD55C\uAD6D\uC5B4"),
+                       FontFor({}));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
 } // namespace
 
 struct QtTypesetter::Cache {
@@ -172,7 +185,11 @@ struct QtTypesetter::Cache {
     GlyphOutlines Outlines;
 };
 
-QtTypesetter::QtTypesetter() : Cache_(std::make_unique<Cache>()) {}
+QtTypesetter::QtTypesetter() : Cache_(std::make_unique<Cache>())
+{
+    // In the second frame, so that the first picture does not wait for it.
+    MainQueue::Current().Post([] { MainQueue::Current().Post(MeetScripts); });
+}
 
 QtTypesetter::~QtTypesetter() = default;
 
