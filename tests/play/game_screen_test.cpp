@@ -44,6 +44,25 @@ TEST_F(GameScreen, AQuitLosesNeitherTheLastMoveNorTheTimeNorTheUndo)
     EXPECT_THAT(Notes(Empty[1]), ElementsAre());
 }
 
+TEST_F(GameScreen, AContinuedGameShowsItsOwnTimeFromItsFirstFrame)
+{
+    Start();
+    Me.Wait(61);
+    const auto firstTimeShown = [&] {
+        std::optional<SeenObject> clock;
+        Me.WaitUntil(
+            "the clock", [&] { return (clock = Me.Find("TimerText")).has_value(); }, 5);
+        return clock->Text;
+    };
+    Me.LeaveGame();
+    Me.Press("ContinueGameButton");
+    EXPECT_THAT(firstTimeShown(), testing::StartsWith("1:0"));
+    Me.WaitForBoard();
+
+    QuitAndContinue();
+    EXPECT_THAT(firstTimeShown(), testing::StartsWith("1:0"));
+}
+
 TEST_F(GameScreen, ALoadThatIsLeftStopsAndOneThatIsCoveredStartsNoClock)
 {
     Start();

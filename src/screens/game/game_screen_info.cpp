@@ -50,6 +50,9 @@ void UIGameScreen::UpdateTimer()
     if (!board)
         return;
     ShownTime_ = board->GetCurrentTimer();
+    // The board answers zero until its entrance is over, while a continued game already has its time.
+    if (ShownTime_.count() == 0 && Puzzle_)
+        ShownTime_ = std::chrono::seconds(Puzzle_->ElapsedSeconds);
     const int64_t seconds = ShownTime_.count();
     SetLocalizedTextLiteral(TimerText_, "{0}:{1:00}", FontKeyEnum::ROBOTO_SHADOW,
                             {.Args = {seconds / 60, seconds % 60}});
