@@ -168,11 +168,10 @@ std::shared_ptr<const ShapedText> Typeset(const TextRequest& request, GlyphOutli
 
 /// The first text in a script has Qt ask the system's font configuration for that script's fallbacks, which takes
 /// milliseconds for each. Met here, they are not met for the first time in the frame that names every language in its
-/// own script.
+/// own script. Chinese, Japanese and Korean are left out: their font would add more than a megabyte to every run.
 void MeetScripts()
 {
-    QTextLayout layout(QStringLiteral("Aa \u042F\u044F \u0639\u0631\u0628\u064A \u65E5\u672C\u8A9E \uD55C\uAD6D\uC5B4"),
-                       FontFor({}));
+    QTextLayout layout(QStringLiteral("Aa \u042F\u044F \u0639\u0631\u0628\u064A"), FontFor({}));
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
