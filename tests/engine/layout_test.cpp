@@ -128,6 +128,40 @@ TEST_F(LayoutTest, ARowThatFollowsTheReadingIsMirroredWhileRowsRunRightToLeft)
     EXPECT_EQ(Frames(follows), leftToRight);
 }
 
+TEST_F(LayoutTest, AReadingMirrorPutsTheWayBackOnTheRightAndTurnsItsArrowWhileRowsRunRightToLeft)
+{
+    SceneObject& box = Box(R"(<object name="Header" anchor="top" stretch="x" height="80"><ReadingMirror/>
+          <object name="Back" anchor="left" x="10" width="40" height="40">
+            <object name="Arrow" stretch="both"><ReadingMirror Children="false" Turn="true"/><object x="-5" width="4"/></object>
+          </object>
+          <object name="Title" stretch="both" inset="60 0 50 0"/>
+        </object>
+        <object name="Row" anchor="bottom" stretch="x" height="20"><StackLayout Axis="Horizontal"/><ReadingMirror/>
+          <object width="40"/><object float="true" anchor="left" x="5" width="10" height="10"/>
+        </object>)");
+    const SceneObject& header = *box.FindDescendant("Header");
+    const SceneObject& arrow = *box.FindDescendant("Arrow");
+    const SceneObject& row = *box.FindDescendant("Row");
+    const std::string leftToRight = Frames(header) + "; " + Frames(row);
+    EXPECT_EQ(leftToRight, "10 20 40 40, 60 0 90 80; 0 0 40 20, 5 5 10 10");
+
+    SetRowsRunRightToLeft(true);
+    RunFrames(1);
+    // The row's own layout places its children; only the floating one is mirrored.
+    EXPECT_EQ(Frames(header) + "; " + Frames(row), "150 20 40 40, 50 0 90 80; 0 0 40 20, 185 5 10 10");
+    EXPECT_EQ(arrow.Place().Scale(), (Vec2{-1, 1}));
+    EXPECT_EQ(Frames(arrow), "13 20 4 0") << "what is inside a turned object is left as it is";
+    SceneObject& copy = Instantiate(header, &box);
+    RunFrames(1);
+    EXPECT_EQ(Frames(copy), Frames(header));
+    EXPECT_EQ(copy.FindDescendant("Arrow")->Place().Scale(), (Vec2{-1, 1}));
+
+    SetRowsRunRightToLeft(false);
+    RunFrames(1);
+    EXPECT_EQ(Frames(header) + "; " + Frames(row), leftToRight);
+    EXPECT_EQ(arrow.Place().Scale(), (Vec2{1, 1}));
+}
+
 TEST_F(LayoutTest, ASettledTreeIsLeftAlone)
 {
     struct Counter : Component, Arranger {

@@ -5,6 +5,7 @@
 #include "engine/motion/clip_player.h"
 #include "engine/motion/tweens.h"
 #include "engine/render/canvas.h"
+#include "engine/ui/layout.h"
 #include "support/scene_test.h"
 
 #include <gmock/gmock.h>
@@ -171,6 +172,33 @@ TEST_F(Motion, AnAnimatorFollowsItsParametersAndThenRests)
     animator.SetEnabled(true);
     EXPECT_EQ(animator.StateName(), "Idle");
     EXPECT_TRUE(animator.GetBool("Full"));
+}
+
+TEST_F(Motion, AClipThatFollowsTheReadingMovesTheOtherWayAlongXWhileRowsRunRightToLeft)
+{
+    // As a switch's knob: on at State 0, at the end of the reading order.
+    Animator& animator = Template::Parse(R"(<object><object name="Knob"/><Animator><Graph><Floats State="0"/>
+        <States><state Name="Switch" Blend="State"><Clip FollowsReading="true"><Tracks>
+          <track Target="Knob" Property="Position" Keys="0: 12 3; 1: -12 3"/>
+          <track Target="Knob" Property="Shift" Keys="0: 4 1; 1: 0 0"/>
+          <track Target="Knob" Property="Scale" Keys="0: 2 2; 1: 1 1"/>
+        </Tracks></Clip></state></States></Graph></Animator></object>)")
+                             .Instantiate<Animator>();
+    const Placement& knob = animator.Object().Child(0).Place();
+    Step();
+    EXPECT_EQ(knob.Position(), (Vec2{12, 3}));
+    EXPECT_EQ(knob.Shift(), (Vec2{4, 1}));
+
+    SetRowsRunRightToLeft(true);
+    animator.SetFloat("State", 0.25f);
+    Step();
+    EXPECT_EQ(knob.Position(), (Vec2{-6, 3}));
+    EXPECT_EQ(knob.Shift(), (Vec2{-3, 0.75f}));
+    EXPECT_EQ(knob.Scale(), (Vec2{1.75f, 1.75f}));
+    SetRowsRunRightToLeft(false);
+    animator.SetFloat("State", 1);
+    Step();
+    EXPECT_EQ(knob.Position(), (Vec2{-12, 3}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout.h"
 
 #include <fmt/format.h>
 
@@ -80,6 +81,9 @@ ClipValue ClipTrack::Evaluate(float time) const
 {
     ClipValue value;
     std::ranges::transform(Channels, value.begin(), [time](const Curve& curve) { return curve.Evaluate(time); });
+    const bool alongX = Property == ClipProperty::Position || Property == ClipProperty::Shift;
+    if (FollowsReading && alongX && RowsRunRightToLeft())
+        value[0] = -value[0];
     return value;
 }
 
@@ -139,12 +143,15 @@ void ClipTrack::Write(SceneObject& target, const ClipValue& value) const
 
 void Clip::Describe(Fields& fields)
 {
-    fields("Name", Name)("Length", Length)("Loop", Loop)("Tracks", Tracks)("Events", Events);
+    fields("Name", Name)("Length", Length)("Loop", Loop)("FollowsReading", FollowsReading)("Tracks", Tracks);
+    fields("Events", Events);
 }
 
 void Clip::AfterRead()
 {
     std::ranges::stable_sort(Events, {}, &ClipEvent::Time);
+    for (ClipTrack& track : Tracks)
+        track.FollowsReading = FollowsReading;
     if (Length > 0)
         return;
     Length = Events.empty() ? 0 : Events.back().Time;

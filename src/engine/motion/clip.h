@@ -25,6 +25,8 @@ struct ClipTrack {
     ClipProperty Property = ClipProperty::Position;
     /// One curve for each number of the value.
     std::array<Curve, 4> Channels;
+    /// Moves along x the other way while rows run right to left; set by its clip.
+    bool FollowsReading = false;
 
     void Describe(Fields& fields);
 
@@ -48,6 +50,8 @@ struct Clip {
     /// Seconds; the time of the last key or event unless it is authored.
     float Length = 0;
     bool Loop = false;
+    /// Its moves along x (of `Position` and `Shift`) go the other way while rows run right to left.
+    bool FollowsReading = false;
     std::vector<ClipTrack> Tracks;
     std::vector<ClipEvent> Events;
 

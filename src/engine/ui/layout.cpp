@@ -5,10 +5,13 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/layout_child.h"
 
+#include <utility>
+
 inline namespace Engine {
 
 REGISTER_COMPONENT(LayoutItem);
 REGISTER_COMPONENT(AspectFitter);
+REGISTER_COMPONENT(ReadingMirror);
 
 namespace {
 
@@ -90,6 +93,26 @@ void AspectFitter::Arrange()
     }
     const float width = std::min(room.x, room.y * Aspect_);
     Place().ImposeSize({width, width / Aspect_});
+}
+
+void ReadingMirror::Describe(Fields& fields)
+{
+    fields("Children", Children_)("Turn", Turn_)("Mirrored", Mirrored_);
+}
+
+void ReadingMirror::Arrange()
+{
+    const bool mirrored = RowsRunRightToLeft();
+    if (std::exchange(Mirrored_, mirrored) == mirrored)
+        return;
+    if (Turn_)
+        Place().SetScale({-Place().Scale().x, Place().Scale().y});
+    if (!Children_)
+        return;
+    for (SceneObject* child : Object().Children()) {
+        if (!IsSizedByParent(*child))
+            MirrorAcross(child->Place());
+    }
 }
 
 void RebuildLayout(SceneObject& root)

@@ -68,6 +68,21 @@ private:
 bool RowsRunRightToLeft();
 void SetRowsRunRightToLeft(bool rightToLeft);
 
+/// Mirrors its object while rows run right to left, for what no `StackLayout` that `FollowsReading` covers. Authored:
+/// `Children` (unless false), which mirrors the children that no layout places about the object's middle, and `Turn`,
+/// which turns the object itself round, as for a picture that points or a bar that fills (not for text).
+class ReadingMirror final : public Component, public Arranger {
+public:
+    void Describe(Fields& fields) override;
+    void Arrange() override;
+
+private:
+    bool Children_ = true;
+    bool Turn_ = false;
+    /// Whether it now stands as mirrored, which a copy takes on.
+    bool Mirrored_ = false;
+};
+
 /// A column (top down) or a row (left to right). Authored: `Axis` (vertical unless set), `Spacing`, `Padding`, `Align`
 /// (across the axis; stretched unless set), `Justify` (along it, when nothing grows; `Stretch` widens the gaps), and
 /// `FitWidth` and `FitHeight`, which size its own object to its content where no layout above does. A row that

@@ -90,4 +90,13 @@ float Span(int count, float each, float gap)
     return count > 0 ? static_cast<float>(count) * (each + gap) - gap : 0;
 }
 
+void MirrorAcross(Placement& place)
+{
+    const Vec2 min = place.AnchorMin();
+    const Vec2 max = place.AnchorMax();
+    place.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    place.SetPivot({1 - place.Pivot().x, place.Pivot().y});
+    place.SetPosition({-place.Position().x, place.Position().y});
+}
+
 } // namespace Engine

@@ -43,4 +43,7 @@ float LeadingShare(Align align);
 /// The length of `count` things side by side.
 float Span(int count, float each, float gap);
 
+/// About the middle of the parent: anchors, pivot and x. Doing it twice gives the placement back.
+void MirrorAcross(Placement& place);
+
 } // namespace Engine

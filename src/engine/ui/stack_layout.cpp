@@ -59,16 +59,6 @@ struct ReadingOrder {
     bool RightToLeft = false;
 };
 
-/// About the middle of the parent. Doing it twice gives the placement back.
-void MirrorAcross(Placement& place)
-{
-    const Vec2 min = place.AnchorMin();
-    const Vec2 max = place.AnchorMax();
-    place.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
-    place.SetPivot({1 - place.Pivot().x, place.Pivot().y});
-    place.SetPosition({-place.Position().x, place.Position().y});
-}
-
 } // namespace
 
 bool RowsRunRightToLeft()
