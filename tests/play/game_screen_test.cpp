@@ -44,6 +44,23 @@ TEST_F(GameScreen, AQuitLosesNeitherTheLastMoveNorTheTimeNorTheUndo)
     EXPECT_THAT(Notes(Empty[1]), ElementsAre());
 }
 
+TEST_F(GameScreen, AHintThatIsFollowedByTheSettingsOutlivesACrash)
+{
+    Start();
+    Me.Press("Hints");
+    Me.WaitUntil("the hint", [&] { return Me.Hints() == 2; });
+    const GamePlayer::Digits hinted = Me.Board();
+    Me.Tap("SettingsButton");
+    Me.WaitForScreen("UISettingsScreen");
+    Me.Wait(3);
+
+    Me.KillAndRestart();
+    Me.Press("ContinueGameButton");
+    Me.WaitForBoard();
+    EXPECT_EQ(Me.Board(), hinted);
+    EXPECT_EQ(SavedGame()["HintsUsed"], 1);
+}
+
 TEST_F(GameScreen, AContinuedGameShowsItsOwnTimeFromItsFirstFrame)
 {
     Start();

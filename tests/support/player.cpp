@@ -76,6 +76,13 @@ void Player::Restart(std::vector<std::string> options)
     Restart();
 }
 
+void Player::KillAndRestart()
+{
+    Driver_->Signal(SIGKILL);
+    Driver_->Wait();
+    Launch();
+}
+
 Json Player::Send(std::string request, Json::Members members)
 {
     members.emplace_back("do", std::move(request));

@@ -80,6 +80,8 @@ public:
     /// Quits, and starts again on the same data folder: with the same options, or with others.
     void Restart();
     void Restart(std::vector<std::string> options);
+    /// Kills the driver as a crash would, with no chance to save, and starts it again with the same options.
+    void KillAndRestart();
 
     pid_t DriverId() const { return Driver_->Id(); }
     std::filesystem::path DataFolder() const { return Temp.Path / "data"; }

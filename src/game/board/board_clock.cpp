@@ -60,6 +60,11 @@ std::chrono::seconds BoardManager::GetCurrentTimer() const
 
 void BoardManager::PauseGame(bool showPauseMenu)
 {
+    // The next tick waits for the board to resume, and a screen that covers it may be left only by a crash.
+    if (IsPlaying() && !Paused_ && Changed_) {
+        Changed_ = false;
+        SKDispatcher::Instance().Dispatch(SavePuzzleEvent{});
+    }
     Paused_ = true;
     ChangeBallOrder(false);
     if (!showPauseMenu)
