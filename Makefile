@@ -17,13 +17,16 @@ test: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
 
-# The long forms of tests/play/soak. The kills come last and alone, since they are timed by the wall clock.
-SOAK = PLOVENTA_SOAK=1 build/$(PRESET)/bin/play_tests
+# The long forms of tests/play/soak: random play and damaged saves under the sanitizers, then the kills alone and at
+# full speed, since they are timed by the wall clock.
+SOAK = PLOVENTA_SOAK=1 build/$(1)/bin/play_tests
 soak: configure
+	@cmake --preset asan --log-level=WARNING
+	cmake --build --preset asan --parallel $(JOBS) --target play_tests
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target play_tests
 	seq 0 $$(($(JOBS) - 1)) | xargs -P $(JOBS) -I{} env GTEST_TOTAL_SHARDS=$(JOBS) GTEST_SHARD_INDEX={} \
-	    $(SOAK) --gtest_brief=1 --gtest_filter='Soak*-SoakKills.*'
-	$(SOAK) --gtest_filter='SoakKills.*'
+	    $(call SOAK,asan) --gtest_brief=1 --gtest_filter='Soak*-SoakKills.*'
+	$(call SOAK,$(PRESET)) --gtest_filter='SoakKills.*'
 
 bench: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target programs ploventa-bench
