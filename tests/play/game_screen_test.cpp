@@ -182,6 +182,29 @@ TEST(GameAtRest, PaintsOnlyTheTicksOfItsClock)
     EXPECT_EQ(player.Send("frames")["painted"].AsInteger(), 10);
 }
 
+TEST(GameInArabic, RunsItsRowsAndTheWayBackFromTheRightButKeepsTheOrderOfTheDigits)
+{
+    GamePlayer player({"--locale", "ar"});
+    player.Return();
+    player.PutRecord("config_data", Json::Object({{"_CurrentLanguage", "ar"}}));
+    player.StartGame();
+    const auto x = [&](std::string_view name) { return player.Find(name).value().Bounds.Center().x; };
+    EXPECT_GT(x("HomeButton"), x("SettingsButton"));
+    EXPECT_GT(x("DifficultyText"), x("ErrorsText"));
+    EXPECT_GT(x("QuickMarkButton"), 270);
+    EXPECT_GT(x("Undo"), x("Hints"));
+    EXPECT_LT(x("Key1"), x("Key9"));
+
+    player.LeaveGame();
+    for (const char* page : {"DailyButton", "TrophiesButton", "StatisticsButton"}) {
+        player.Press(page);
+        player.Wait(1);
+        EXPECT_GT(x("CloseButton"), 270) << page;
+        player.Press("CloseButton");
+        player.Wait(1);
+    }
+}
+
 class Tutorial : public BoardGame {
 protected:
     static constexpr int Centre = 40;
