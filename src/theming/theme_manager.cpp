@@ -7,13 +7,20 @@
 #include <algorithm>
 
 namespace Brevanto::Sudoku {
+
+using Quorrel::Localization::LocalizationKeyEnum;
+
 namespace {
 
 constexpr std::string_view DefaultColorCode = "#154D66";
 
-} // namespace
+constexpr std::pair<std::string_view, LocalizationKeyEnum> ThemeTitles[] = {
+    {"White", LocalizationKeyEnum::THEME_WHITE},
+    {"Sepia", LocalizationKeyEnum::THEME_SEPIA},
+    {"Dark", LocalizationKeyEnum::THEME_DARK},
+};
 
-using Quorrel::Localization::LocalizationKeyEnum;
+} // namespace
 
 REGISTER_COMPONENT(ThemeManager);
 
@@ -87,12 +94,13 @@ std::string ThemeManager::GetCurrentThemeName()
 
 LocalizationKeyEnum ThemeManager::GetCurrentThemeLocalizedKey()
 {
-    const std::string name = GetCurrentThemeName();
-    if (name == "White")
-        return LocalizationKeyEnum::THEME_WHITE;
-    if (name == "Sepia")
-        return LocalizationKeyEnum::THEME_SEPIA;
-    return name == "Dark" ? LocalizationKeyEnum::THEME_DARK : LocalizationKeyEnum::None;
+    return TitleKeyOf(GetCurrentThemeName());
+}
+
+LocalizationKeyEnum ThemeManager::TitleKeyOf(std::string_view name)
+{
+    const auto* title = std::ranges::find(ThemeTitles, name, &std::pair<std::string_view, LocalizationKeyEnum>::first);
+    return title == std::end(ThemeTitles) ? LocalizationKeyEnum::None : title->second;
 }
 
 std::string ThemeManager::GetColorCode(Themes::ThemeColoursEnum colorEnum)

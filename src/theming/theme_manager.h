@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Brevanto::Sudoku {
@@ -42,6 +43,8 @@ public:
     std::string GetCurrentThemeID();
     std::string GetCurrentThemeName();
     Quorrel::Localization::LocalizationKeyEnum GetCurrentThemeLocalizedKey();
+    /// The text that names a theme of that `Name`, or `None` for a name that has none.
+    static Quorrel::Localization::LocalizationKeyEnum TitleKeyOf(std::string_view name);
     /// "#RRGGBB".
     std::string GetColorCode(Themes::ThemeColoursEnum colorEnum);
 

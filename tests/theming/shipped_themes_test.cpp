@@ -27,6 +27,7 @@ TEST_F(ShippedThemes, TextIsLegibleOnItsBackgrounds)
     };
     for (const Asset<Theme>& theme : StartManager().GetAllThemes()) {
         EXPECT_TRUE(std::ranges::equal(std::views::keys(theme->Palette), std::views::keys(White->Palette)));
+        EXPECT_NE(Sudoku::ThemeManager::TitleKeyOf(theme->Name), Sudoku::LocalizationKeyEnum::None) << theme->Name;
         EXPECT_GE(Contrast(theme->Colours.At("Month_Color"), theme->Palette.at("card")), 4.5f);
         for (const auto& [text, backgrounds] : uses) {
             for (const std::string& background : backgrounds) {

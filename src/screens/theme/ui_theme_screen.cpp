@@ -13,12 +13,6 @@ REGISTER_COMPONENT(UIThemeScreen);
 
 namespace {
 
-constexpr std::pair<std::string_view, LocalizationKeyEnum> ThemeTitles[] = {
-    {"White", LocalizationKeyEnum::THEME_WHITE},
-    {"Sepia", LocalizationKeyEnum::THEME_SEPIA},
-    {"Dark", LocalizationKeyEnum::THEME_DARK},
-};
-
 void ReportThemeChange(const std::string& to)
 {
     const std::string from = ThemeManager::Instance().GetCurrentThemeName();
@@ -44,10 +38,7 @@ void UIThemeScreen::OnSetup()
         ThemeButton* button = child->Get<ThemeButton>();
         if (!button)
             continue;
-        for (const auto& [name, title] : ThemeTitles) {
-            if (name == button->AssignedThemeName())
-                button->Initialize(title);
-        }
+        button->Initialize(ThemeManager::TitleKeyOf(button->AssignedThemeName()));
         button->AddOnClickListener([this, id = button->AssignedThemeID()] { OnThemeButton(id, false); });
         Themes_.emplace_back(button);
     }
