@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 inline namespace Engine {
@@ -20,14 +19,10 @@ public:
     /// Runs what was posted, in order. An exception is logged as a fault and the rest still runs.
     void Drain();
 
-    /// The main thread is the one that made the queue.
-    bool IsMainThread() const { return std::this_thread::get_id() == MainThread_; }
-
     /// `callback` runs on the posting thread after each post, so that a sleeping host can wake. It must not post.
     void SetOnPosted(std::function<void()> callback);
 
 private:
-    const std::thread::id MainThread_ = std::this_thread::get_id();
     std::mutex Mutex_;
     std::vector<std::function<void()>> Pending_;
     std::function<void()> OnPosted_;

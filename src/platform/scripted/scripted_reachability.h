@@ -1,4 +1,4 @@
-// Reachability that changes only when it is told to.
+// Reachability that follows the settings: online exactly while a games host is set.
 
 #pragma once
 
@@ -11,20 +11,9 @@ class ScriptedReachability final : public Reachability {
 public:
     ReachabilityStatus Status() override
     {
-        return Settings::Current().Text("games_api_host").empty() ? ReachabilityStatus::Offline : Link_;
+        return Settings::Current().Text("games_api_host").empty() ? ReachabilityStatus::Offline
+                                                                  : ReachabilityStatus::NetVerified;
     }
-
-    /// The status for as long as a host is set.
-    void SetLink(ReachabilityStatus link)
-    {
-        const ReachabilityStatus before = Status();
-        Link_ = link;
-        if (Status() != before)
-            OnStatusChanged.Raise(link);
-    }
-
-private:
-    ReachabilityStatus Link_ = ReachabilityStatus::NetVerified;
 };
 
 } // namespace Platform
