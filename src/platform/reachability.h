@@ -11,10 +11,14 @@ enum class ReachabilityStatus { Offline, PendingVerification, Error, Mismatch, N
 
 class Reachability : public Service<Reachability> {
 public:
-    /// `Offline` for as long as the `games_api_host` setting is unset.
-    virtual ReachabilityStatus Status() = 0;
+    /// `Offline` for as long as the `games_api_host` setting is unset, and the link's status after that.
+    ReachabilityStatus Status();
 
     Signal<ReachabilityStatus> OnStatusChanged;
+
+protected:
+    /// Asked only while a host is set.
+    virtual ReachabilityStatus LinkStatus() = 0;
 };
 
 } // namespace Platform

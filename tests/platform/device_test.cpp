@@ -1,4 +1,4 @@
-// Locales, hashes, links and what the desktop says of itself.
+// Locales, hashes, links, reachability and what the desktop says of itself.
 
 #include "engine/data/encoding.h"
 #include "platform/desktop/desktop_device_info.h"
@@ -51,6 +51,17 @@ TEST(Links, OnlyWebAndMailLinksOpen)
     for (const char* url : {"", "file:///etc/passwd", "--help", "HTTPS://a.example", "mailto:a@b.example"})
         Links::Current().Open(url);
     EXPECT_THAT(device.Journal.Names("url"), testing::ElementsAre("HTTPS://a.example", "mailto:a@b.example"));
+}
+
+TEST(Reachability, IsOfflineExactlyWhileNoGamesHostIsSet)
+{
+    TestDevice device;
+    const auto status = [] { return Reachability::Current().Status(); };
+    EXPECT_EQ(status(), ReachabilityStatus::Offline);
+    device.Settings.Set("games_api_host", "http://127.0.0.1:9");
+    EXPECT_EQ(status(), ReachabilityStatus::NetVerified);
+    device.Settings.Set("games_api_host", "");
+    EXPECT_EQ(status(), ReachabilityStatus::Offline);
 }
 
 TEST(Desktop, LocalTimeFollowsTheTimeZone)

@@ -1,7 +1,6 @@
 #include "platform/desktop/desktop_reachability.h"
 
 #include "engine/core/main_queue.h"
-#include "platform/settings.h"
 
 #include <QNetworkInformation>
 
@@ -19,10 +18,8 @@ ReachabilityStatus FromQt(QNetworkInformation::Reachability reachability)
 DesktopReachability::DesktopReachability() = default;
 DesktopReachability::~DesktopReachability() = default;
 
-ReachabilityStatus DesktopReachability::Status()
+ReachabilityStatus DesktopReachability::LinkStatus()
 {
-    if (Settings::Current().Text("games_api_host").empty())
-        return ReachabilityStatus::Offline;
     if (!Listener_)
         Watch();
     return Status_;

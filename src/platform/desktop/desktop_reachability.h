@@ -16,7 +16,8 @@ public:
     DesktopReachability();
     ~DesktopReachability() override;
 
-    ReachabilityStatus Status() override;
+protected:
+    ReachabilityStatus LinkStatus() override;
 
 private:
     void Watch();

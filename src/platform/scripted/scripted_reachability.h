@@ -3,17 +3,12 @@
 #pragma once
 
 #include "platform/reachability.h"
-#include "platform/settings.h"
 
 namespace Platform {
 
 class ScriptedReachability final : public Reachability {
-public:
-    ReachabilityStatus Status() override
-    {
-        return Settings::Current().Text("games_api_host").empty() ? ReachabilityStatus::Offline
-                                                                  : ReachabilityStatus::NetVerified;
-    }
+protected:
+    ReachabilityStatus LinkStatus() override { return ReachabilityStatus::NetVerified; }
 };
 
 } // namespace Platform
