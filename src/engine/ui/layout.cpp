@@ -23,6 +23,10 @@ struct SettledLayouts {
     uint64_t Revision = 0;
 };
 
+struct ReadingOrder {
+    bool RightToLeft = false;
+};
+
 // By index, because arranging may add components and children.
 void ArrangeTree(SceneObject& object)
 {
@@ -93,6 +97,17 @@ void AspectFitter::Arrange()
     }
     const float width = std::min(room.x, room.y * Aspect_);
     Place().ImposeSize({width, width / Aspect_});
+}
+
+bool RowsRunRightToLeft()
+{
+    return Static<ReadingOrder>().RightToLeft;
+}
+
+void SetRowsRunRightToLeft(bool rightToLeft)
+{
+    if (std::exchange(Static<ReadingOrder>().RightToLeft, rightToLeft) != rightToLeft)
+        Stage::Current().MarkLayoutChanged();
 }
 
 void ReadingMirror::Describe(Fields& fields)

@@ -1,9 +1,9 @@
 // Columns and rows.
 
-#include "engine/core/statics.h"
-#include "engine/scene/stage.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_child.h"
+
+#include <utility>
 
 inline namespace Engine {
 
@@ -55,22 +55,7 @@ float Distribute(std::vector<Slot>& slots, int axis, float amount, Weigh weigh)
     return amount;
 }
 
-struct ReadingOrder {
-    bool RightToLeft = false;
-};
-
 } // namespace
-
-bool RowsRunRightToLeft()
-{
-    return Static<ReadingOrder>().RightToLeft;
-}
-
-void SetRowsRunRightToLeft(bool rightToLeft)
-{
-    if (std::exchange(Static<ReadingOrder>().RightToLeft, rightToLeft) != rightToLeft)
-        Stage::Current().MarkLayoutChanged();
-}
 
 struct StackLayout::Slot {
     LayoutChild Child;
