@@ -6,7 +6,7 @@
 
 namespace Quorrel::Tavlo {
 
-/// "NotFound" for 404, and the number for a status that has no name.
+/// "NotFound" for 404, and the number for a status outside the registry.
 std::string HttpStatusName(int status);
 
 } // namespace Quorrel::Tavlo

@@ -7,12 +7,14 @@
 #include "platform/desktop/absent_stream_players.h"
 #include "services/audio/audio_manager.h"
 #include "services/radio/android_player.h"
+#include "services/radio/http_status.h"
 #include "services/radio/radio_scroller.h"
 #include "services/radio/radio_utils.h"
 #include "support/loopback_server.h"
 #include "support/test_data.h"
 
 #include <deque>
+#include <set>
 
 namespace Quorrel::Tavlo {
 namespace {
@@ -20,6 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using testing::StartsWith;
 
 constexpr char DataFile[] = "TavloData/rdata.tvd";
@@ -132,6 +135,7 @@ TEST_F(RadioThreads, TheServiceReportsEveryBadAnswerAsAnError)
 {
     const std::pair<ServedAnswer, std::string> cases[] = {
         {{.Status = 404}, "NotFound"},
+        {{.Status = 451}, "UnavailableForLegalReasons"},
         {{.Status = 599}, "599"},
         {{.Body = "<html>"}, ""},
         {{.Body = "null"}, ""},
@@ -329,6 +333,58 @@ TEST_F(RadioPlayer, TheDesktopReportsThatItCannotPlay)
     AndroidPlayer(nullptr, [&] { ++errors; }).Play("https://fm.example");
     RunFrames(1);
     EXPECT_EQ(errors, 1);
+}
+
+TEST(HttpStatusNames, EveryRegisteredStatusHasItsNameAndOnlyTheOthersKeepTheirNumber)
+{
+    const std::pair<int, std::string_view> named[] = {
+        {103, "EarlyHints"},
+        {200, "OK"},
+        {207, "MultiStatus"},
+        {208, "AlreadyReported"},
+        {226, "IMUsed"},
+        {305, "UseProxy"},
+        {306, "Unused"},
+        {404, "NotFound"},
+        {411, "LengthRequired"},
+        {413, "RequestEntityTooLarge"},
+        {414, "RequestUriTooLong"},
+        {416, "RequestedRangeNotSatisfiable"},
+        {417, "ExpectationFailed"},
+        {418, "Unused"},
+        {421, "MisdirectedRequest"},
+        {422, "UnprocessableEntity"},
+        {423, "Locked"},
+        {424, "FailedDependency"},
+        {425, "TooEarly"},
+        {428, "PreconditionRequired"},
+        {431, "RequestHeaderFieldsTooLarge"},
+        {451, "UnavailableForLegalReasons"},
+        {505, "HttpVersionNotSupported"},
+        {506, "VariantAlsoNegotiates"},
+        {507, "InsufficientStorage"},
+        {508, "LoopDetected"},
+        {510, "NotExtended"},
+        {511, "NetworkAuthenticationRequired"},
+    };
+    for (const auto& [status, name] : named)
+        EXPECT_EQ(HttpStatusName(status), name) << status;
+
+    // The registry's statuses, range by range; everything else in 0 to 999 is unassigned.
+    std::set<int> registered;
+    constexpr std::pair<int, int> ranges[] = {{100, 103}, {200, 208}, {226, 226}, {300, 308}, {400, 418}, {421, 426},
+                                              {428, 429}, {431, 431}, {451, 451}, {500, 508}, {510, 511}};
+    for (const auto& [first, last] : ranges) {
+        for (int status = first; status <= last; ++status)
+            registered.insert(status);
+    }
+    for (int status = 0; status < 1000; ++status) {
+        const std::string name = HttpStatusName(status);
+        if (registered.contains(status))
+            EXPECT_THAT(name, MatchesRegex("[A-Z][A-Za-z]+")) << status;
+        else
+            EXPECT_EQ(name, std::to_string(status));
+    }
 }
 
 using RadioUtils = SceneTest;
