@@ -93,12 +93,19 @@ void Validate(PuzzleEditorView& editor, const Options& options)
 {
     LoadBank(editor, options);
     const fs::path folder = options.DataFolder.empty() ? Platform::UserDataFolder() : fs::path(options.DataFolder);
-    const std::vector<std::string> reported = editor.ValidatePuzzles(folder);
-    std::ranges::for_each(reported, PrintLine);
-    const std::string summary =
-        fmt::format("{} of {} puzzles have more than one solution", reported.size(), editor.Database.Puzzles.Count());
-    if (!reported.empty())
-        throw std::runtime_error(fmt::format("{}; the reports are under {}", summary, folder.string()));
+    const PuzzleEditorView::Validation outcome = editor.ValidatePuzzles(folder);
+    for (const std::string& refusal : outcome.Refused)
+        fmt::print(stderr, "ploventa-bank: {}; it is not checked\n", refusal);
+    std::ranges::for_each(outcome.Ambiguous, PrintLine);
+
+    std::string summary = fmt::format("{} of {} puzzles have more than one solution", outcome.Ambiguous.size(),
+                                      editor.Database.Puzzles.Count());
+    if (!outcome.Ambiguous.empty())
+        summary += fmt::format("; the reports are under {}", folder.string());
+    if (!outcome.Refused.empty())
+        summary += fmt::format("; {} were not checked", outcome.Refused.size());
+    if (!outcome.Ambiguous.empty() || !outcome.Refused.empty())
+        throw std::runtime_error(summary);
     fmt::print(stderr, "{}\n", summary);
 }
 

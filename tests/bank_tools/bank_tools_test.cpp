@@ -30,6 +30,11 @@ PuzzleData Sample(std::string id, int difficulty = 3, float median = 50000, int 
     return data;
 }
 
+std::ptrdiff_t FilesIn(const fs::path& folder)
+{
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+}
+
 class BankTools : public Test {
 protected:
     BankTools()
@@ -155,8 +160,10 @@ TEST_F(BankTools, ValidatorReportsOnlyAmbiguousPuzzles)
 {
     PuzzleData clashing = Sample("clashing");
     clashing.Puzzle[80] = clashing.Puzzle[79];
-    Export({Sample("unique"), Sample("open", 3, 50000, 79), clashing});
-    EXPECT_THAT(Editor.ValidatePuzzles(Temp.Path), ElementsAre("open"));
+    Export({Sample("unique"), Sample("../x", 3, 50000, 81), Sample("open", 3, 50000, 79), clashing});
+    const PuzzleEditorView::Validation outcome = Editor.ValidatePuzzles(Temp.Path);
+    EXPECT_THAT(outcome.Ambiguous, ElementsAre("open"));
+    EXPECT_THAT(outcome.Refused, ElementsAre(HasSubstr("\"../x\"")));
 
     const std::string empty = "| -  -  - | -  -  - | -  -  - \r\n";
     const std::string band = "\r\n" + empty + empty;
@@ -164,6 +171,7 @@ TEST_F(BankTools, ValidatorReportsOnlyAmbiguousPuzzles)
               band + empty + band + empty + band + "| -  -  - | -  -  - | -  7  8 \r\n");
     EXPECT_THROW(PuzzleValidator(Temp.Path).Validate(Sample("../x", 3, 50000, 81)), std::invalid_argument);
     EXPECT_FALSE(fs::exists(Temp.Path / "x.txt"));
+    EXPECT_EQ(FilesIn(Temp.Path / "InvalidPuzzles"), 1);
 }
 
 using BankEditorScene = SceneTest;
@@ -224,6 +232,20 @@ TEST_F(BankProgram, BuildsABankFromNothing)
     EXPECT_EQ(Run("export open.json --bank bank"), 0);
     EXPECT_EQ(Run("validate --bank bank --data data"), 1);
     EXPECT_EQ(Out, "open\n");
+}
+
+TEST_F(BankProgram, ARefusedIdLeavesTheOtherPuzzlesCheckedAndFailsTheRun)
+{
+    const auto bank = std::array{Sample("../p", 3, 50000, 81), Sample("open", 3, 50000, 81), Sample("unique")};
+    Temp.Put("list.json", ToJson(PuzzleJsonData::Of(bank)));
+    ASSERT_EQ(Run("export list.json --bank bank"), 0) << Err;
+
+    EXPECT_EQ(Run("validate --bank bank --data data"), 1);
+    EXPECT_EQ(Out, "open\n");
+    EXPECT_THAT(Err, AllOf(HasSubstr("\"../p\" is not a plain file name"), HasSubstr("; 1 were not checked")));
+    EXPECT_TRUE(fs::exists(Temp.Path / "data/InvalidPuzzles/open.txt"));
+    EXPECT_FALSE(fs::exists(Temp.Path / "data/p.txt"));
+    EXPECT_EQ(FilesIn(Temp.Path / "data/InvalidPuzzles"), 1);
 }
 
 TEST_F(BankProgram, SolvesLinesUntilOneIsMalformed)

@@ -34,6 +34,13 @@ void ImportFile(const std::filesystem::path& file, PuzzleDatabase& bank, const a
     }
 }
 
+/// A control has no other way to tell of the puzzles that went unchecked.
+void ThrowRefusals(const PuzzleEditorView::Validation& outcome)
+{
+    if (!outcome.Refused.empty())
+        throw std::invalid_argument(fmt::format("{}", fmt::join(outcome.Refused, "; ")));
+}
+
 SeededRandom FreshRandom()
 {
     return SeededRandom(RandomRange(0, std::numeric_limits<int>::max()));
@@ -141,15 +148,19 @@ void PuzzleEditorView::PrintByteArray(std::span<const uint8_t> bytes) const
     Log(line + "}");
 }
 
-std::vector<std::string> PuzzleEditorView::ValidatePuzzles(const std::filesystem::path& storageFolder) const
+PuzzleEditorView::Validation PuzzleEditorView::ValidatePuzzles(const std::filesystem::path& storageFolder) const
 {
     const PuzzleValidator validator(storageFolder);
-    std::vector<std::string> reported;
+    Validation outcome;
     for (const PuzzleData& puzzle : Database.StoredPuzzles()) {
-        if (!validator.Validate(puzzle))
-            reported.push_back(puzzle.PuzzleID);
+        try {
+            if (!validator.Validate(puzzle))
+                outcome.Ambiguous.push_back(puzzle.PuzzleID);
+        } catch (const std::invalid_argument& refusal) {
+            outcome.Refused.emplace_back(refusal.what());
+        }
     }
-    return reported;
+    return outcome;
 }
 
 void PuzzleEditorView::Describe(Fields& fields)
@@ -166,7 +177,7 @@ bool PuzzleEditorView::OnCall(std::string_view name, std::string_view)
         {"GenerateSuperEasy", [this] { GenerateSuperEasy(); }},
         {"GenerateOnBoardingPuzzle", [this] { GenerateOnBoardingPuzzle(); }},
         {"PrintOnBoardingPuzzle", [this] { PrintOnBoardingPuzzle(); }},
-        {"ValidatePuzzles", [this] { ValidatePuzzles(Platform::Storage::Current().Folder()); }},
+        {"ValidatePuzzles", [this] { ThrowRefusals(ValidatePuzzles(Platform::Storage::Current().Folder())); }},
         {"SelectPuzzle", [this] { SelectPuzzle(); }},
     };
     const auto operation = operations.find(name);

@@ -40,8 +40,14 @@ public:
     void PrintOnBoardingPuzzle() const;
     void PrintByteArray(std::span<const uint8_t> bytes) const;
 
-    /// The ids of the puzzles that have more than one solution; see `PuzzleValidator`.
-    std::vector<std::string> ValidatePuzzles(const std::filesystem::path& storageFolder) const;
+    struct Validation {
+        /// The ids of the puzzles that have more than one solution; see `PuzzleValidator`.
+        std::vector<std::string> Ambiguous;
+        /// Why a puzzle went unchecked: its id is no plain file name. Nothing is written for it.
+        std::vector<std::string> Refused;
+    };
+    /// Checks every puzzle, the ones after a refused id too.
+    Validation ValidatePuzzles(const std::filesystem::path& storageFolder) const;
     void SelectPuzzle() {}
 
     /// The authored "_Database" is the content path of a bank.
