@@ -2,6 +2,7 @@
 
 #include "engine/data/ticks.h"
 #include "play/game_player.h"
+#include "support/loopback_server.h"
 
 #include <gmock/gmock.h>
 
@@ -17,7 +18,16 @@ using testing::StartsWith;
 /// It is Friday, 7 March 2025.
 class PanelPlayer : public GamePlayer {
 public:
-    PanelPlayer() : GamePlayer({"--scene", "legacy", "--now", "2025-03-07T10:15:30"}) {}
+    PanelPlayer() : GamePlayer(Options()) {}
+
+    /// Relaunches with a games API at `host`.
+    void UseGamesHost(const std::string& host)
+    {
+        std::vector<std::string> options = Options();
+        options.push_back("--settings");
+        options.push_back(Temp.Put("settings.json", Json::Object({{"games_api_host", host}}).Dump()));
+        Restart(std::move(options));
+    }
 
     /// Those with anything showing, once a transition has had its time.
     std::vector<std::string> Panels()
@@ -105,6 +115,8 @@ public:
     Digits Answers{};
 
 private:
+    static std::vector<std::string> Options() { return {"--scene", "legacy", "--now", "2025-03-07T10:15:30"}; }
+
     std::map<std::string, Vec2> Places_;
 };
 
@@ -187,6 +199,36 @@ TEST(OlderBoard, AWinCountsOnceAndLeadsToItsRewardAndTheFigures)
     player.Tap("HardTabButton");
     EXPECT_EQ(player.TextOf("GamesStartedValue"), "0");
     EXPECT_EQ(player.TextOf("WinRateValue"), "–");
+}
+
+TEST(OlderBoard, AWinSendsOneScoreReport)
+{
+    // Each credential step finds what it reads in the one answer.
+    const std::string credentials = Json::Object({{"InstallationID", "installation"},
+                                                  {"SecretKey", "key"},
+                                                  {"SessionID", "session"},
+                                                  {"ValidForSec", 7200},
+                                                  {"token", "user"},
+                                                  {"expires_in", "3600"},
+                                                  {"refresh_token", "refresh"},
+                                                  {"refresh_token_expires_in", "86400"}})
+                                        .Dump();
+    const LoopbackServer api([&](const ServedRequest&) { return ServedAnswer{.Body = credentials}; });
+    PanelPlayer player;
+    player.UseGamesHost(api.Url());
+    player.Begin("VeryEasy");
+    const std::string id = player.Record("random")["_ActiveGameState"]["ID"].AsText();
+    player.FillIn();
+    EXPECT_THAT(player.TextOf("PuzzleRewardLabel"), HasSubstr("+1"));
+    player.Wait(5);
+
+    std::vector<ServedRequest> reports = api.Requests();
+    std::erase_if(reports, [](const ServedRequest& request) { return request.Path != "/game/sudoku/log/score"; });
+    ASSERT_EQ(reports.size(), 1u);
+    const Json body = Json::Parse(reports[0].Body);
+    EXPECT_EQ(body["puzzle_id"].AsText(), id);
+    EXPECT_TRUE(body["success"].AsBool());
+    EXPECT_EQ(reports[0].Header("X-USER-AUTH-TOKEN"), "user");
 }
 
 TEST(OlderBoard, AWinOutlastsLeavingThePanelAndItsPopupStartsTheNextGame)

@@ -1,7 +1,6 @@
 #include "legacy/popups/victory_view.h"
 
 #include "foundation/localization/localized_text.h"
-#include "game/store/sudoku_store.h"
 #include "legacy/common/dispatch.h"
 #include "legacy/common/named_calls.h"
 #include "model/progress/statistics_figures.h"
@@ -48,7 +47,6 @@ void VictoryView::SetResult(std::shared_ptr<PuzzleScoreResult> result)
     } else {
         PuzzleRewardLabel_->SetText({});
     }
-    SudokuStore::Instance()->ReportPuzzle(Result_->SudokuPuzzle);
 }
 
 void VictoryView::Close()

@@ -16,7 +16,7 @@ public:
     void Describe(Fields& fields) override;
     bool OnCall(std::string_view name, std::string_view argument) override;
 
-    /// Shows the popup, and reports the game to the backend.
+    /// Shows the popup. It sends no score: a result comes from the store, which has sent it already.
     void SetResult(std::shared_ptr<PuzzleScoreResult> result);
     /// Only hides its button.
     void OpenReward() { SetActive(RewardButton_, false); }
