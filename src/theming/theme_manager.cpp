@@ -117,6 +117,7 @@ void ThemeManager::SetCurrentTheme(const std::string& id)
         return;
     ThemesData_->CurrentTheme = id;
     ThemesDatabase->CurrentThemeIndex = *index;
+    ThemesData_->Save();
     SKDispatcher::Instance().Dispatch(ThemeChangedEvent());
 }
 

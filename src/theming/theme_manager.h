@@ -48,7 +48,7 @@ public:
     /// "#RRGGBB".
     std::string GetColorCode(Themes::ThemeColoursEnum colorEnum);
 
-    /// Dispatches a `ThemeChangedEvent`, and leaves saving to the next pause or quit. An unknown id does nothing.
+    /// Saves the choice and dispatches a `ThemeChangedEvent`. An unknown id does nothing.
     void SetCurrentTheme(const std::string& id);
     void ApplyThemeToThemeUpdater(Themes::ThemeUpdater* themeUpdater);
 

@@ -94,22 +94,24 @@ TEST_F(CountersTest, PushIsAskedForOnlyAfterAWin)
     EXPECT_TRUE(SettingsV1Data::Load("settings").HasSeenPush);
 }
 
-TEST_F(CountersTest, LifetimeCountersAreSavedOnRequestAndTheSessionsStartAtZero)
+TEST_F(CountersTest, LifetimeCountersAreSavedAtEveryCountAndTheSessionsStartAtZero)
 {
     StatisticsManager& manager = StatisticsManager::Instance();
     manager.Initialize();
     StatisticsManager::LogSession();
+    EXPECT_EQ(StatsData::Load("stats_data").TotalSessions, 1);
     StatisticsManager::LogGameOver(true, true);
     StatisticsManager::LogGameOver(false, false);
     EXPECT_TRUE(StatisticsManager::StatsData().IsFirstSession());
-    EXPECT_EQ(StatsData::Load("stats_data").TotalGames, 0);
+    EXPECT_EQ(StatsData::Load("stats_data").TotalGames, 2);
+    StatisticsManager::LogAD();
+    EXPECT_EQ(StatsData::Load("stats_data").TotalADs, 1);
 
-    manager.SaveData();
     manager.Initialize();
     StatisticsManager::LogSession();
     EXPECT_EQ(
         ToJson(StatisticsManager::StatsData()),
-        R"({"_TotalSessions":2,"_TotalADs":0,"_TotalGames":2,"_TotalWinsRandom":0,"_TotalWinsDaily":1,"_TotalLosesRandom":1,"_TotalLosesDaily":0})");
+        R"({"_TotalSessions":2,"_TotalADs":1,"_TotalGames":2,"_TotalWinsRandom":0,"_TotalWinsDaily":1,"_TotalLosesRandom":1,"_TotalLosesDaily":0})");
     EXPECT_EQ(StatisticsManager::SessionData().TotalGames, 0);
 
     manager.DeleteData();

@@ -397,7 +397,7 @@ TEST(OlderCups, ACupWonBeforeTheShelfWasEverSeenStandsInItsYear)
     EXPECT_THAT(texts, ElementsAre("Trophies", "2024", "2025"));
 }
 
-TEST(OlderSettings, SwitchesAreSavedOnLeavingAndThePaletteAtOnce)
+TEST(OlderSettings, SwitchesAndThePaletteAreSavedAtOnce)
 {
     PanelPlayer player;
     player.Begin("Easy");
@@ -407,14 +407,14 @@ TEST(OlderSettings, SwitchesAreSavedOnLeavingAndThePaletteAtOnce)
 
     player.Tap("SettingsButton");
     player.Tap("ShowTimerToggle");
-    EXPECT_TRUE(player.Record("settings")["ShowTimer"].AsBool());
+    EXPECT_FALSE(player.Record("settings")["ShowTimer"].AsBool());
     player.MoveTo("Puzzle");
     EXPECT_FALSE(player.Record("settings")["ShowTimer"].AsBool());
     EXPECT_FALSE(player.Find("TimerText"));
 
     player.Tap("SettingsButton");
     player.Tap("MistakeCheckToggle");
-    player.Restart();
+    player.KillAndRestart(std::chrono::seconds(1));
     player.Wait(0.5);
     EXPECT_TRUE(player.Record("settings")["MistakeAutoCheck"].AsBool());
     EXPECT_EQ(player.Record("settings")["ThemeID"].AsInteger(), 1);

@@ -173,6 +173,34 @@ TEST_F(Settings, LanguageAndThemeChangeAtATapAndAreKept)
     }
 }
 
+TEST_F(Settings, SwitchesAThemeAndAWinOutliveAKillSoonAfter)
+{
+    Start();
+    Me.Solve(1);
+    Open();
+    Me.Press("MusicToggle");
+    Me.Press("ErrorLimitToggle");
+    Me.Press("ThemesButton");
+    Me.Press("Dark");
+    Me.Press("CloseButton");
+    Me.WaitForScreen(Name);
+    Me.Press("CloseButton");
+    Me.Solve();
+    Me.Wait(2);
+
+    Me.KillAndRestart(std::chrono::seconds(1));
+    const Json settings = Me.Record("settings_data");
+    EXPECT_FALSE(settings["_MusicToggle"].AsBool());
+    EXPECT_FALSE(settings["_ErrorLimitToggle"].AsBool());
+    const Json stats = Me.Record("stats_data");
+    EXPECT_EQ(stats["_TotalWinsRandom"].AsInteger(), 1);
+    EXPECT_EQ(stats["_TotalGames"].AsInteger(), 1);
+    EXPECT_EQ(stats["_TotalSessions"].AsInteger(), 2);
+    Me.ReachHome();
+    Open();
+    EXPECT_EQ(Me.TextOf("ThemesText"), "Dark");
+}
+
 TEST_F(Settings, AsShippedThePrivacyPageIsLocalAndThereAreNoOtherGames)
 {
     OpenFromHome();

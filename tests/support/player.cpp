@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -76,8 +77,9 @@ void Player::Restart(std::vector<std::string> options)
     Restart();
 }
 
-void Player::KillAndRestart()
+void Player::KillAndRestart(std::chrono::milliseconds later)
 {
+    std::this_thread::sleep_for(later);
     Driver_->Signal(SIGKILL);
     Driver_->Wait();
     Launch();

@@ -7,6 +7,7 @@
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -80,8 +81,9 @@ public:
     /// Quits, and starts again on the same data folder: with the same options, or with others.
     void Restart();
     void Restart(std::vector<std::string> options);
-    /// Kills the driver as a crash would, with no chance to save, and starts it again with the same options.
-    void KillAndRestart();
+    /// Kills the driver as a crash would, with no chance to save, and starts it again with the same options. The kill
+    /// comes `later` on the wall clock, whose time the game's own threads, such as the one that writes saves, run on.
+    void KillAndRestart(std::chrono::milliseconds later = {});
 
     pid_t DriverId() const { return Driver_->Id(); }
     std::filesystem::path DataFolder() const { return Temp.Path / "data"; }

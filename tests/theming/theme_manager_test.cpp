@@ -19,21 +19,24 @@ std::string SavedID()
     return ThemesData::Load(ThemesData::FileName).CurrentTheme;
 }
 
-TEST_F(ThemeChoice, StartsWhiteAndIsSavedAtAPause)
+TEST_F(ThemeChoice, StartsWhiteWhichAPauseSavesAndAChoiceIsSavedAtOnce)
 {
     ThemeManager& manager = StartManager();
     EXPECT_EQ(manager.GetCurrentThemeLocalizedKey(), LocalizationKeyEnum::THEME_WHITE);
+    EXPECT_EQ(SavedID(), "");
+    Loop.SetPaused(true);
+    EXPECT_EQ(SavedID(), White->ID);
+    Loop.SetPaused(false);
 
     manager.SetCurrentTheme(AsciiUpper(Dark->ID));
     EXPECT_EQ(manager.GetCurrentThemeName(), "White");
+    EXPECT_EQ(SavedID(), White->ID);
     manager.SetCurrentTheme(Dark->ID);
     EXPECT_EQ(manager.ThemesDatabase->CurrentTheme(), Dark->ID);
     EXPECT_EQ(manager.GetColorCode(ThemeColoursEnum::Month_Color), "#7FB0FF");
     EXPECT_EQ(manager.GetColorCode(ThemeColoursEnum::None), "#154D66");
-    EXPECT_EQ(SavedID(), "");
-
-    Loop.SetPaused(true);
     EXPECT_EQ(SavedID(), Dark->ID);
+
     manager.DeleteData();
     EXPECT_EQ(manager.GetCurrentThemeName(), "White");
 }

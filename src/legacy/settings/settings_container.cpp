@@ -48,6 +48,7 @@ void SettingsContainer::OnStart()
         Toggles_[index]->Initialize(Switches[index].Read(), [this, index](bool isOn) {
             ChangesOccured_ = true;
             Switches[index].Write(isOn);
+            SettingsV1::Save();
         });
     }
     OnLanguageChange();

@@ -9,7 +9,7 @@
 
 namespace Brevanto::Sudoku::Legacy {
 
-/// Changes are saved and announced together, when it is hidden.
+/// Each change is saved at once, and again when it is hidden; the changes are announced together then.
 class SettingsContainer final : public Component {
 public:
     static constexpr size_t SwitchCount = 12;

@@ -27,18 +27,21 @@ void StatisticsManager::LogSession()
 {
     StatsData().LogSession();
     SessionData().LogSession();
+    Instance().SaveData();
 }
 
 void StatisticsManager::LogAD()
 {
     StatsData().LogAD();
     SessionData().LogAD();
+    Instance().SaveData();
 }
 
 void StatisticsManager::LogGameOver(bool isDaily, bool victory)
 {
     StatsData().LogGameOver(isDaily, victory);
     SessionData().LogGameOver(isDaily, victory);
+    Instance().SaveData();
 }
 
 } // namespace Brevanto::Sudoku

@@ -1,4 +1,7 @@
 // Keeps the app's lifetime counters, and the same counters for this run alone.
+//
+// The lifetime record is saved at every count as well as at the manager's moments, so that a run that is killed loses
+// no session and no game.
 
 #pragma once
 
@@ -17,6 +20,7 @@ public:
     /// Never saved.
     static Sudoku::StatsData& SessionData() { return Instance().SessionData_; }
 
+    // These save the lifetime record.
     static void LogSession();
     static void LogAD();
     static void LogGameOver(bool isDaily, bool victory);

@@ -79,6 +79,13 @@ SettingsData& StoredSettings()
     return SudokuStore::Instance()->SettingsData();
 }
 
+/// After each change by the player, so that a run that is killed keeps it. The write is made off the frame, and one
+/// that a later change overtakes is skipped.
+void KeepSettings()
+{
+    StoredSettings().Save();
+}
+
 /// A panel that is as it should be is left alone, so that the rows stand still when the screen opens.
 void Unfold(Quorrel::AnimationHelper& panel, bool open)
 {
@@ -150,6 +157,8 @@ void UISettingsScreen::OnToggle(const Switch& setting, bool switchToggle)
     }
     if (setting.Effect)
         (this->*setting.Effect)(switchToggle);
+    if (switchToggle)
+        KeepSettings();
 }
 
 void UISettingsScreen::OnMusicToggle(bool switchToggle)
@@ -202,6 +211,7 @@ void UISettingsScreen::OnErrorLimitChanged(float value)
 {
     ErrorLimitText->SetText(fmt::format("{}", value));
     StoredSettings().ErrorLimitCount = static_cast<int32_t>(value);
+    KeepSettings();
     if (!std::exchange(ShownWarningErrorPrompt_, true))
         PostponeLimitChange(&SudokuPuzzle::MaxErrorsPending);
 }
