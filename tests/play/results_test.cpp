@@ -177,6 +177,7 @@ TEST(Defeat, WithNoAdToWatchTheWayOnIsARestart)
     player.Wait(0.5);
     EXPECT_THAT(player.Screens(), ElementsAre(Screen::Message, Screen::Message, Screen::Game));
     EXPECT_EQ(player.TextOf("_MessageText"), player.Text("NO_AD_AVAILABLE"));
+    EXPECT_FALSE(player.Find("AdButton") || player.Find("OtherButton")) << "Nothing of the covered dialog shows";
     player.Choose("CLOSE");
 
     player.Choose("RESTART");
