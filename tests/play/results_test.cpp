@@ -68,6 +68,17 @@ TEST(Win, ARandomGamePaysAHintAndOffersAnotherOfItsLevel)
     EXPECT_NE(player.Solution(), first);
 }
 
+TEST(Win, TheCelebrationComesToRest)
+{
+    GamePlayer player({}, Player::Painting::EveryFrame);
+    player.StartGame();
+    player.Win();
+    player.Wait(6);
+    player.Send("frames");
+    player.Wait(2);
+    EXPECT_EQ(player.Send("frames")["painted"], 0);
+}
+
 TEST(Win, ADailyChallengeLeadsOnToTheDayBefore)
 {
     GamePlayer player({"--now", "2025-03-01T10:00:00"});
