@@ -182,10 +182,11 @@ TEST(GameToast, CoversNoControlOnAnyShapeOfDisplayWithOrWithoutABanner)
         bool Banner;
         const char* Language = "en";
     };
-    for (const Case& shape : {Case{540, 960, false}, {540, 960, true}, {720, 960, false}, {720, 960, true},
-                              {540, 1260, false}, {540, 1260, true}, {540, 960, true, "ar"}}) {
-        const std::string name =
-            fmt::format("{}x{}{} in {}", shape.Width, shape.Height, shape.Banner ? " with a banner" : "", shape.Language);
+    const Case cases[] = {{540, 960, false},  {540, 960, true},  {720, 960, false},     {720, 960, true},
+                          {540, 1260, false}, {540, 1260, true}, {540, 960, true, "ar"}};
+    for (const Case& shape : cases) {
+        const std::string name = fmt::format("{}x{}{} in {}", shape.Width, shape.Height,
+                                             shape.Banner ? " with a banner" : "", shape.Language);
         GamePlayer player({"--size", fmt::format("{}x{}", shape.Width, shape.Height), "--locale", shape.Language});
         player.Send("ads", {{"banner", shape.Banner}});
         player.Return();

@@ -1,9 +1,9 @@
-// The backgrounds of the game scene, which let the finish clip play out before they change.
+// The backgrounds of the game scene, which let the finish clip play out before they change, and its confetti.
 
 #include "engine/assets/template.h"
+#include "engine/render/display.h"
 #include "foundation/essentials/animation_helper.h"
 #include "game/scene/game_scene_elements.h"
-#include "engine/render/display.h"
 #include "support/canvas_test.h"
 #include "support/scene_test.h"
 
