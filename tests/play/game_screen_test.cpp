@@ -203,8 +203,7 @@ TEST(GameToast, CoversNoControlOnAnyShapeOfDisplayWithOrWithoutABanner)
         const Rect text = player.Find("Toast/MessageText").value().Bounds;
         const Rect card{text.x - 62, text.Center().y - 32, text.width + 62 + 30, 64};
         for (const SeenObject& object : player.Objects()) {
-            if (object.Control)
-                EXPECT_TRUE(card.Intersection(object.Bounds).IsEmpty()) << object.Path << " at " << name;
+            EXPECT_TRUE(!object.Control || card.Intersection(object.Bounds).IsEmpty()) << object.Path << " at " << name;
         }
     }
 }
