@@ -2,6 +2,8 @@
 
 #include "play/board_game.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using testing::Each;
@@ -170,6 +172,40 @@ TEST_F(GameScreen, TheTutorialTakesDownTheBannerOfTheGameThatItReplaces)
     Me.Choose("YES");
     Me.TextOf("BadgeNumber");
     EXPECT_EQ(lastBannerEvent(), "hide");
+}
+
+TEST(GameToast, CoversNoControlOnAnyShapeOfDisplayWithOrWithoutABanner)
+{
+    struct Case {
+        int Width;
+        int Height;
+        bool Banner;
+        const char* Language = "en";
+    };
+    const Case cases[] = {{540, 960, false},  {540, 960, true},  {720, 960, false},     {720, 960, true},
+                          {540, 1260, false}, {540, 1260, true}, {540, 960, true, "ar"}};
+    for (const Case& shape : cases) {
+        const std::string name = fmt::format("{}x{}{} in {}", shape.Width, shape.Height,
+                                             shape.Banner ? " with a banner" : "", shape.Language);
+        GamePlayer player({"--size", fmt::format("{}x{}", shape.Width, shape.Height), "--locale", shape.Language});
+        player.Send("ads", {{"banner", shape.Banner}});
+        player.Return();
+        player.PutRecord("config_data", Json::Object({{"_CurrentLanguage", shape.Language}}));
+        player.StartGame();
+        player.WaitForBoard();
+        // Auto-complete is offered, with a toast, once few enough cells are left.
+        for (size_t spare = player.EmptyCells().size(); spare-- > 0 && player.Screens().front() != Screen::Toast;)
+            player.Solve(spare);
+        ASSERT_EQ(player.Screens().front(), Screen::Toast) << name;
+        player.Wait(0.3);
+
+        // The card reaches past its text by its padding and its icon at the left, and by its padding at the right.
+        const Rect text = player.Find("Toast/MessageText").value().Bounds;
+        const Rect card{text.x - 62, text.Center().y - 32, text.width + 62 + 30, 64};
+        for (const SeenObject& object : player.Objects()) {
+            EXPECT_TRUE(!object.Control || card.Intersection(object.Bounds).IsEmpty()) << object.Path << " at " << name;
+        }
+    }
 }
 
 TEST(GameAtRest, PaintsOnlyTheTicksOfItsClock)

@@ -68,6 +68,17 @@ TEST(Win, ARandomGamePaysAHintAndOffersAnotherOfItsLevel)
     EXPECT_NE(player.Solution(), first);
 }
 
+TEST(Win, TheCelebrationComesToRest)
+{
+    GamePlayer player({}, Player::Painting::EveryFrame);
+    player.StartGame();
+    player.Win();
+    player.Wait(6);
+    player.Send("frames");
+    player.Wait(2);
+    EXPECT_EQ(player.Send("frames")["painted"], 0);
+}
+
 TEST(Win, ADailyChallengeLeadsOnToTheDayBefore)
 {
     GamePlayer player({"--now", "2025-03-01T10:00:00"});
@@ -177,6 +188,7 @@ TEST(Defeat, WithNoAdToWatchTheWayOnIsARestart)
     player.Wait(0.5);
     EXPECT_THAT(player.Screens(), ElementsAre(Screen::Message, Screen::Message, Screen::Game));
     EXPECT_EQ(player.TextOf("_MessageText"), player.Text("NO_AD_AVAILABLE"));
+    EXPECT_FALSE(player.Find("AdButton") || player.Find("OtherButton")) << "Nothing of the covered dialog shows";
     player.Choose("CLOSE");
 
     player.Choose("RESTART");

@@ -1,9 +1,13 @@
-// The backgrounds of the game scene, which let the finish clip play out before they change.
+// The backgrounds of the game scene, which let the finish clip play out before they change, and its confetti.
 
 #include "engine/assets/template.h"
+#include "engine/render/display.h"
 #include "foundation/essentials/animation_helper.h"
 #include "game/scene/game_scene_elements.h"
+#include "support/canvas_test.h"
 #include "support/scene_test.h"
+
+#include <map>
 
 namespace Brevanto::Sudoku {
 namespace {
@@ -68,6 +72,33 @@ TEST_F(SceneElements, WithoutAClipTheBackgroundsChangeAtOnce)
     Scene_.FinishGameBackground();
     Scene_.ControlBackground(false);
     EXPECT_TRUE(Game_.IsActiveSelf());
+}
+
+class Confetti : public CanvasTest {};
+
+TEST_F(Confetti, FallsOutOfSightAndThenLeavesNothingToDraw)
+{
+    for (const float height : {960.f, 1260.f}) {
+        Display::Current().Resize({540, height});
+        Show(R"(<use template="widgets/confetti"/>)");
+        Named("Confetti").Get<Quorrel::AnimationHelper>()->PlayClip(0);
+        const SceneObject& burst = Named("Burst");
+
+        // Where each piece was last seen.
+        std::map<const SceneObject*, Rect> lastSeen;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            RunFrames(1);
+            for (const SceneObject* piece : burst.Children()) {
+                if (piece->IsActiveInHierarchy())
+                    lastSeen[piece] = piece->Place().ScreenRect();
+            }
+        }
+        ASSERT_EQ(lastSeen.size(), burst.ChildCount());
+        for (const auto& [piece, place] : lastSeen)
+            EXPECT_LT(place.Max().y, 0) << piece->Name << " was last seen on a display " << height << " high";
+        EXPECT_FALSE(burst.IsActiveSelf());
+        EXPECT_TRUE(RestsAfter(0));
+    }
 }
 
 } // namespace
