@@ -25,15 +25,24 @@ TEST_F(ShippedThemes, TextIsLegibleOnItsBackgrounds)
         {"note", {"card", "highlight", "selected"}},
         {"entry", {"card", "highlight", "selected"}},
     };
+    // What cannot be played, such as a day to come or the key of a finished digit, is plainly fainter than any text
+    // that can, yet still legible.
+    const std::string inactive = "disabled";
+    const std::vector<std::string> inactiveBackgrounds = {"page", "card"};
     for (const Asset<Theme>& theme : StartManager().GetAllThemes()) {
         EXPECT_TRUE(std::ranges::equal(std::views::keys(theme->Palette), std::views::keys(White->Palette)));
         EXPECT_NE(Sudoku::ThemeManager::TitleKeyOf(theme->Name), Sudoku::LocalizationKeyEnum::None) << theme->Name;
         EXPECT_GE(Contrast(theme->Colours.At("Month_Color"), theme->Palette.at("card")), 4.5f);
+        const auto contrast = [&](const std::string& text, const std::string& background) {
+            return Contrast(theme->Palette.at(text), theme->Palette.at(background));
+        };
         for (const auto& [text, backgrounds] : uses) {
-            for (const std::string& background : backgrounds) {
-                EXPECT_GE(Contrast(theme->Palette.at(text), theme->Palette.at(background)), 4.5f)
-                    << theme->Name << ": " << text << " on " << background;
-            }
+            for (const std::string& background : backgrounds)
+                EXPECT_GE(contrast(text, background), 4.5f) << theme->Name << ": " << text << " on " << background;
+        }
+        for (const std::string& background : inactiveBackgrounds) {
+            EXPECT_GE(contrast(inactive, background), 3) << theme->Name << ": " << inactive << " on " << background;
+            EXPECT_LT(contrast(inactive, background), contrast("soft", background)) << theme->Name << " " << background;
         }
     }
 }
