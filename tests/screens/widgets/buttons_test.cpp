@@ -89,7 +89,8 @@ TEST_F(Buttons, TheKeyOfAFinishedDigitLiftsAwayAndLeavesTheDigitPlainlyFainterYe
     auto& themes = Template::FromResources("ThemeManager").Instantiate<ThemeManager>();
     themes.Initialize();
     SceneObject& keypad =
-        Template::Parse(R"(<object stretch="both"><Canvas/><use template="screens/game/keys"/></object>)").Instantiate();
+        Template::Parse(R"(<object stretch="both"><Canvas/><use template="screens/game/keys"/></object>)")
+            .Instantiate();
     keypad.FindDescendant("Key5")->Get<FillStringButton>()->UpdateFillString(9, true);
 
     for (const Asset<Theme>& theme : themes.GetAllThemes()) {
