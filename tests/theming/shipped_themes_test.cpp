@@ -25,10 +25,6 @@ TEST_F(ShippedThemes, TextIsLegibleOnItsBackgrounds)
         {"note", {"card", "highlight", "selected"}},
         {"entry", {"card", "highlight", "selected"}},
     };
-    // What cannot be played, such as a day to come or the key of a finished digit, is plainly fainter than any text
-    // that can, yet still legible.
-    const std::string inactive = "disabled";
-    const std::vector<std::string> inactiveBackgrounds = {"page", "card"};
     for (const Asset<Theme>& theme : StartManager().GetAllThemes()) {
         EXPECT_TRUE(std::ranges::equal(std::views::keys(theme->Palette), std::views::keys(White->Palette)));
         EXPECT_NE(Sudoku::ThemeManager::TitleKeyOf(theme->Name), Sudoku::LocalizationKeyEnum::None) << theme->Name;
@@ -40,9 +36,12 @@ TEST_F(ShippedThemes, TextIsLegibleOnItsBackgrounds)
             for (const std::string& background : backgrounds)
                 EXPECT_GE(contrast(text, background), 4.5f) << theme->Name << ": " << text << " on " << background;
         }
-        for (const std::string& background : inactiveBackgrounds) {
-            EXPECT_GE(contrast(inactive, background), 3) << theme->Name << ": " << inactive << " on " << background;
-            EXPECT_LT(contrast(inactive, background), contrast("soft", background)) << theme->Name << " " << background;
+        // What cannot be played, such as a day to come or the key of a finished digit, is plainly fainter than any
+        // text that can, yet still legible.
+        for (const std::string background : {"page", "card"}) {
+            EXPECT_GE(contrast("disabled", background), 3) << theme->Name << ": disabled on " << background;
+            EXPECT_LT(contrast("disabled", background), contrast("soft", background))
+                << theme->Name << " " << background;
         }
     }
 }
