@@ -59,7 +59,7 @@ TEST_F(View, ARootCanvasCoversTheDisplayAndHoldsItsReferenceSize)
         ExpectNear(canvas.Place().ScreenRect(), Rect::Between({}, pixels));
         EXPECT_LT((canvas.Place().Size() - units).Length(), 0.01f);
     }
-    ExpectNear(Display::Current().SafeArea(), {300, 0, 360, 480});
+    ExpectNear(Display::Current().SafeArea(), {345, 0, 270, 480});
 }
 
 TEST_F(View, TheWorldFollowsItsWindowAsLaidOutAndStaysWhenTheWindowGoes)

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -62,8 +63,15 @@ void GamePlayer::ScrollToAndPress(std::string_view name)
         const std::optional<SeenObject> button = Find(name);
         if (button && button->Tappable)
             return true;
-        // Slowly, so that the list does not run on past it. The margin holds no slider.
-        Drag({40, 700}, {40, 400}, 1);
+        // Down the margin of the list, the tallest thing that is neither a label nor a button, which holds no slider.
+        // Slowly, so that the list does not run on past it.
+        std::vector<SeenObject> lists = Objects();
+        std::erase_if(lists, [](const SeenObject& object) { return object.Control || !object.Text.empty(); });
+        if (!lists.empty()) {
+            const float margin =
+                std::ranges::max(lists, {}, [](const SeenObject& list) { return list.Bounds.height; }).Bounds.x + 14;
+            Drag({margin, 700}, {margin, 400}, 1);
+        }
         Wait(1);
         return false;
     };

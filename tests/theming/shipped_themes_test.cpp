@@ -29,11 +29,19 @@ TEST_F(ShippedThemes, TextIsLegibleOnItsBackgrounds)
         EXPECT_TRUE(std::ranges::equal(std::views::keys(theme->Palette), std::views::keys(White->Palette)));
         EXPECT_NE(Sudoku::ThemeManager::TitleKeyOf(theme->Name), Sudoku::LocalizationKeyEnum::None) << theme->Name;
         EXPECT_GE(Contrast(theme->Colours.At("Month_Color"), theme->Palette.at("card")), 4.5f);
+        const auto contrast = [&](const std::string& text, const std::string& background) {
+            return Contrast(theme->Palette.at(text), theme->Palette.at(background));
+        };
         for (const auto& [text, backgrounds] : uses) {
-            for (const std::string& background : backgrounds) {
-                EXPECT_GE(Contrast(theme->Palette.at(text), theme->Palette.at(background)), 4.5f)
-                    << theme->Name << ": " << text << " on " << background;
-            }
+            for (const std::string& background : backgrounds)
+                EXPECT_GE(contrast(text, background), 4.5f) << theme->Name << ": " << text << " on " << background;
+        }
+        // What cannot be played, such as a day to come or the key of a finished digit, is plainly fainter than any
+        // text that can, yet still legible.
+        for (const std::string background : {"page", "card"}) {
+            EXPECT_GE(contrast("disabled", background), 3) << theme->Name << ": disabled on " << background;
+            EXPECT_LT(contrast("disabled", background), contrast("soft", background))
+                << theme->Name << " " << background;
         }
     }
 }

@@ -10,8 +10,10 @@ inline namespace Engine {
 
 class Display final : public Service<Display> {
 public:
-    /// The widest that the safe area gets, as width over height.
-    static constexpr float WidestAspect = 0.75f;
+    /// The widest that the safe area gets, as width over height. It is that of the interface's reference size, 540 by
+    /// 960, so that a canvas which keeps the reference in view gives every screen a column of the same width in any
+    /// window that is wider.
+    static constexpr float WidestAspect = 9.0f / 16;
 
     Vec2 Size() const { return Size_; }
 

@@ -72,7 +72,7 @@ std::vector<std::string> FindFlaws(Player& player, const Rect& area)
     const std::vector<SeenObject> targets = TargetsOfTopScreen(player.Screens(), all);
     for (auto target = targets.begin(); target != targets.end(); ++target) {
         report(std::min(target->Bounds.width, target->Bounds.height) < SmallestTarget, *target, "is too small");
-        report(!Holds(area, target->Bounds), *target, "is off the display or under the banner");
+        report(!Holds(area, target->Bounds), *target, "is out of the column of screens or under the banner");
         report(!target->Tappable, *target, "is covered");
         for (auto other = std::next(target); other != targets.end(); ++other)
             report(Overlap(target->Bounds, other->Bounds), *target, "is under " + other->Path);

@@ -5,5 +5,5 @@
 #include "support/player.h"
 
 /// One line for each text that is cut, untranslated or lacks a glyph, and for each tap target of the top screen that is
-/// too small, off the display, or under the banner or another target. `area` is the window less the banner.
+/// too small, out of `area` (where the screens lie, clear of the banner), or under another target.
 std::vector<std::string> FindFlaws(Player& player, const Rect& area);

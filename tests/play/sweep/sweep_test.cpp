@@ -72,6 +72,14 @@ float BannerHeight(const std::vector<Json>& events, float height)
     return height;
 }
 
+/// Where every screen lies, above the banner: a wider window than the interface's own 540 by 960 keeps one column of
+/// that shape in the middle.
+Rect Column(Vec2 display, float banner)
+{
+    const float width = std::min(display.x, display.y * 9 / 16);
+    return {(display.x - width) / 2, 0, width, display.y - banner};
+}
+
 class Sweep : public testing::TestWithParam<Variant> {};
 
 TEST_P(Sweep, FindsNoFlawOnAnyScreen)
@@ -94,7 +102,7 @@ TEST_P(Sweep, FindsNoFlawOnAnyScreen)
     const auto inspect = [&](const std::string& sight) {
         banner = BannerHeight(player.Events("ad"), banner);
         sightsWithBanner += banner > 0;
-        for (const std::string& flaw : FindFlaws(player, {0, 0, variant.Display.x, variant.Display.y - banner})) {
+        for (const std::string& flaw : FindFlaws(player, Column(variant.Display, banner))) {
             if (flaws.insert(flaw).second)
                 ADD_FAILURE() << sight << ": " << flaw;
         }

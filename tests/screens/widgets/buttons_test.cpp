@@ -2,11 +2,16 @@
 
 #include "engine/assets/template.h"
 #include "engine/motion/animator.h"
+#include "engine/render/drawing_order.h"
+#include "engine/render/label.h"
 #include "foundation/localization/localization_manager.h"
 #include "screens/widgets/fill_string_button.h"
 #include "screens/widgets/text_button.h"
 #include "screens/widgets/toggle_button.h"
+#include "support/contrast.h"
 #include "support/scene_test.h"
+#include "theming/theme_helper.h"
+#include "theming/theme_manager.h"
 
 namespace Brevanto::Sudoku::UI {
 namespace {
@@ -77,6 +82,40 @@ TEST_F(Buttons, AKeyIsSwitchedOffWhileItsDigitIsPlacedNineTimes)
     key.UpdateFillString(-1, false);
     EXPECT_TRUE(key.Button->IsInteractable());
     EXPECT_EQ(key.CountText->Text(), "1");
+}
+
+TEST_F(Buttons, TheKeyOfAFinishedDigitLiftsAwayAndLeavesTheDigitPlainlyFainterYetLegible)
+{
+    auto& themes = Template::FromResources("ThemeManager").Instantiate<ThemeManager>();
+    themes.Initialize();
+    SceneObject& keypad =
+        Template::Parse(R"(<object stretch="both"><Canvas/><use template="screens/game/keys"/></object>)")
+            .Instantiate();
+    keypad.FindDescendant("Key5")->Get<FillStringButton>()->UpdateFillString(9, true);
+
+    for (const Asset<Theme>& theme : themes.GetAllThemes()) {
+        SCOPED_TRACE(theme->Name);
+        for (Themes::ThemeElement* element : keypad.GetAllInChildren<Themes::ThemeElement>())
+            Themes::ThemeHelper::ApplyThemeToElement(*element, theme->ID, {}, true);
+        RunFrames(1);
+        std::vector<PlacedObject> finished;
+        for (const PlacedObject& placed : ObjectsInDrawingOrder(Faded::Skip)) {
+            if (placed.Drawn && placed.Object->Path().find("/Key5/") != std::string::npos)
+                finished.push_back(placed);
+        }
+        // Nothing but the digit is left, and it lies on the page under the keypad.
+        ASSERT_EQ(finished.size(), 1u);
+        const auto* digit = dynamic_cast<const TextGraphic*>(finished.front().Drawn);
+        ASSERT_TRUE(digit);
+        EXPECT_EQ(digit->Text(), "5");
+        const Color page = theme->Palette.at("page");
+        const float alpha = finished.front().Alpha * digit->GetColor().a;
+        const float faint = Contrast(digit->GetColor() * alpha + page * (1 - alpha), page);
+        EXPECT_GE(faint, 3);
+
+        const TextGraphic& live = *keypad.FindDescendant("Key4")->FindDescendant("NumberText")->Get<TextGraphic>();
+        EXPECT_LT(faint, Contrast(live.GetColor(), theme->Palette.at("card")));
+    }
 }
 
 } // namespace
