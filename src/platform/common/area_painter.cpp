@@ -50,6 +50,8 @@ AreaPainter::AreaPainter(QImage& target, const DrawList& list, Stamps& stamps)
 
 void AreaPainter::Paint(const Rect& area)
 {
+    Area_ = InImage(area);
+    Local_.reset();
     const auto& items = List_.Items;
     const auto cover =
         std::find_if(items.rbegin(), items.rend(), [&](const DrawItem& item) { return item.Covers(area); });
@@ -71,6 +73,17 @@ void AreaPainter::Paint(const Rect& area)
             PaintItem(*item, part);
     }
     RoundOff(clip, corners);
+    Local_.reset();
+}
+
+QPainter& AreaPainter::LocalPainter()
+{
+    if (!Local_) {
+        const qsizetype line = Target_.bytesPerLine();
+        uchar* first = Target_.bits() + Area_.y() * line + Area_.x() * qsizetype{Target_.depth() / 8};
+        Local_.emplace(QImage(first, Area_.width(), Area_.height(), line, Target_.format()));
+    }
+    return Local_->Painter;
 }
 
 AreaPainter::Corners AreaPainter::SaveCorners(const ScreenClip& clip, const Rect& area) const
@@ -111,14 +124,24 @@ void AreaPainter::PaintItem(const DrawItem& item, const Rect& area)
     if (item.Look.IsPlainBox() && KeepsAxes(item.ToScreen)) {
         Painter_.fillRect(part, ToQt(item.Look.Tint));
     } else if (IsFilledDirectly(item)) {
-        Painter_.save();
-        Painter_.setClipRect(part);
-        if (item.Look.Shadow)
+        if (item.Look.Shadow) {
+            Painter_.save();
+            Painter_.setClipRect(part);
             PaintBoxShadow(item);
-        Painter_.setRenderHint(QPainter::Antialiasing);
-        Painter_.setTransform(ToImage(item.ToScreen, List_.Screen.height));
-        PaintOutlines(Painter_, item.Look);
-        Painter_.restore();
+            Painter_.restore();
+        }
+        // A gradient is looked up from each pixel's place, which the area's offset could round another way.
+        const bool local = !item.Look.Gradient;
+        const QPoint offset = local ? Area_.topLeft() : QPoint();
+        QPainter& painter = local ? LocalPainter() : Painter_;
+        painter.save();
+        painter.setOpacity(item.Opacity);
+        painter.setClipRect(part.translated(-offset));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(ToImage(item.ToScreen, List_.Screen.height) *
+                             QTransform::fromTranslate(-offset.x(), -offset.y()));
+        PaintOutlines(painter, item.Look);
+        painter.restore();
     } else {
         const Stamp stamp = Stamps_.Of(item);
         Painter_.drawImage(part.topLeft(), stamp.Pixels, part.translated(-stamp.Position));
