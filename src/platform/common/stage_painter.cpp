@@ -21,6 +21,10 @@ void RunInQtPool(std::function<void()> work)
     done.get();
 }
 
+/// Below this, a band's share of the items' set-up outweighs what it saves.
+constexpr qsizetype BandPixels = 128 * 1024;
+constexpr int MostBands = 4;
+
 } // namespace
 
 StagePainter::StagePainter() : Stamps_(std::make_unique<Stamps>()) {}
@@ -47,16 +51,38 @@ void StagePainter::Paint(QImage& target, std::span<const PixelRect> areas)
 {
     if (areas.empty())
         return;
-    // The same pixels without the ratio. Every one is painted opaque, so any alpha channel comes out full.
-    QImage pixels(target.bits(), target.width(), target.height(), target.bytesPerLine(), target.format());
-    RunInQtPool([&] {
+    const auto paint = [&](const QRect& area) {
+        // The same pixels without the ratio, and an image of its own for each band, as one image takes one painter.
+        // Every pixel is painted opaque, so any alpha channel comes out full.
+        QImage pixels(target.bits(), target.width(), target.height(), target.bytesPerLine(), target.format());
         AreaPainter painter(pixels, List_, *Stamps_);
+        painter.Paint({static_cast<float>(area.x()), List_.Screen.height - static_cast<float>(area.y() + area.height()),
+                       static_cast<float>(area.width()), static_cast<float>(area.height())});
+    };
+    const QRect whole(0, 0, target.width(), target.height());
+    RunInQtPool([&] {
         for (const auto& [x, y, width, height] : areas) {
-            const QRect area = QRect(x, y, width, height) & pixels.rect();
-            const Vec2 min{static_cast<float>(area.x()),
-                           List_.Screen.height - static_cast<float>(area.y() + area.height())};
-            if (!area.isEmpty())
-                painter.Paint({min.x, min.y, static_cast<float>(area.width()), static_cast<float>(area.height())});
+            const QRect area = QRect(x, y, width, height) & whole;
+            if (area.isEmpty())
+                continue;
+            // A pixel comes out the same whichever area it is painted in, so a large area is cut into bands that
+            // are painted side by side. Areas may overlap, so each is done before the next begins.
+            const int bands = std::clamp(static_cast<int>(qsizetype{area.width()} * area.height() / BandPixels), 1,
+                                         std::min(MostBands, QThreadPool::globalInstance()->maxThreadCount()));
+            std::vector<std::future<void>> others;
+            for (int band = 1; band < bands; ++band) {
+                const int top = area.y() + area.height() * band / bands;
+                const int bottom = area.y() + area.height() * (band + 1) / bands;
+                const QRect part(area.x(), top, area.width(), bottom - top);
+                auto task = std::make_shared<std::packaged_task<void()>>([&paint, part] { paint(part); });
+                others.push_back(task->get_future());
+                // With no thread free, this one paints the band itself rather than wait for one.
+                if (!QThreadPool::globalInstance()->tryStart([task] { (*task)(); }))
+                    (*task)();
+            }
+            paint(QRect(area.x(), area.y(), area.width(), area.height() / bands));
+            for (std::future<void>& other : others)
+                other.get();
         }
     });
 }

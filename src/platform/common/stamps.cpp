@@ -70,6 +70,7 @@ QImage Stamps::ShadowOf(const Figure& figure)
 
 QImage Stamps::Find(const Key& key)
 {
+    const std::lock_guard lock(Lock_);
     QCache<Key, QImage>& cache = key.Transform == Affine{} ? Steady_ : Moving_;
     if (const QImage* known = cache.object(key))
         return *known;

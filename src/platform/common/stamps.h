@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSvgRenderer>
 
+#include <mutex>
+
 namespace Platform {
 
 struct Stamp {
@@ -16,6 +18,7 @@ struct Stamp {
     QPoint Position;
 };
 
+/// Bands of one picture are painted on several threads at once, which share the caches.
 class Stamps {
 public:
     /// Also sizes the caches, which hold a few screens' worth of pixels.
@@ -52,6 +55,7 @@ private:
     void PaintPicture(QPainter& painter, const Sprite& sprite, Vec2 size);
     Picture& Open(const Sprite& sprite);
 
+    std::mutex Lock_;
     Rect Screen_;
     QCache<Key, QImage> Steady_;
     /// What is being scaled or turned differs in every frame. Kept apart, it cannot push the rest out.
