@@ -70,12 +70,17 @@ QImage Stamps::ShadowOf(const Figure& figure)
 
 QImage Stamps::Find(const Key& key)
 {
-    const std::lock_guard lock(Lock_);
     QCache<Key, QImage>& cache = key.Transform == Affine{} ? Steady_ : Moving_;
-    if (const QImage* known = cache.object(key))
-        return *known;
+    {
+        const std::lock_guard lock(Lock_);
+        if (const QImage* known = cache.object(key))
+            return *known;
+    }
+    // Rendered outside the lock, so that the other bands go on meanwhile. Two that miss the same stamp at once both
+    // render it, to the same pixels.
     // A copy, because an image that was painted on keeps its paint engine, which outweighs most stamps.
     QImage pixels = Render(key).copy();
+    const std::lock_guard lock(Lock_);
     cache.insert(key, new QImage(pixels), qsizetype{pixels.width()} * pixels.height() + EntryOverhead);
     return pixels;
 }
@@ -116,6 +121,8 @@ QImage Stamps::RenderBody(const Key& key, Vec2 offset)
 
 void Stamps::PaintPicture(QPainter& painter, const Sprite& sprite, Vec2 size)
 {
+    // A picture may not be dropped from its cache, nor one renderer used by two threads, while it is painted.
+    const std::lock_guard lock(PicturesLock_);
     Picture& picture = Open(sprite);
     const QSizeF natural = picture.Bitmap.isNull() ? picture.Vector.viewBoxF().size() : picture.Bitmap.size();
     if (natural.isEmpty())

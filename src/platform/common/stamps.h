@@ -55,7 +55,9 @@ private:
     void PaintPicture(QPainter& painter, const Sprite& sprite, Vec2 size);
     Picture& Open(const Sprite& sprite);
 
+    /// Over the caches of stamps; a stamp is rendered outside it.
     std::mutex Lock_;
+    std::mutex PicturesLock_;
     Rect Screen_;
     QCache<Key, QImage> Steady_;
     /// What is being scaled or turned differs in every frame. Kept apart, it cannot push the rest out.
