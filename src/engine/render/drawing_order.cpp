@@ -21,7 +21,8 @@ struct Roles {
     const Graphic* Drawn = nullptr;
 };
 
-/// Asks what a component is once for each type: casts that fail would otherwise be most of the cost of a frame.
+/// Asks what a component is once for each type: casts that fail would otherwise be most of the cost of a frame. The
+/// answers hold for the whole run, so one finder serves every walk on its thread.
 class RoleFinder {
 public:
     Roles Of(const SceneObject& object)
@@ -178,8 +179,14 @@ private:
         }
     }
 
+    static RoleFinder& Finder()
+    {
+        thread_local RoleFinder finder;
+        return finder;
+    }
+
     Faded Faded_;
-    RoleFinder Roles_;
+    RoleFinder& Roles_ = Finder();
     std::vector<PlacedObject> InTreeOrder_;
     std::vector<Slot> Top_;
 };
