@@ -5,6 +5,8 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/layout_child.h"
 
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 inline namespace Engine {
@@ -27,11 +29,23 @@ struct ReadingOrder {
     bool RightToLeft = false;
 };
 
+/// Few components arrange anything, and a cast that fails costs more than asking once for each type.
+bool MayArrange(const Component& component)
+{
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const auto [entry, isNew] = known.try_emplace(&typeid(component));
+    if (isNew)
+        entry->second = dynamic_cast<const Arranger*>(&component) != nullptr;
+    return entry->second;
+}
+
 // By index, because arranging may add components and children.
 void ArrangeTree(SceneObject& object)
 {
     for (size_t index = 0; index < object.Components().size(); ++index) {
         Component& component = *object.Components()[index];
+        if (!MayArrange(component))
+            continue;
         if (auto* arranger = dynamic_cast<Arranger*>(&component); arranger && component.IsEnabled())
             RunGuarded([arranger] { arranger->Arrange(); });
     }
